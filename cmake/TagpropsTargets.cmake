@@ -1,0 +1,65 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+set(TP_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Adds each listed folder that has a CMakeLists.txt, so that folders can land
+# one at a time.
+function(tp_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# tp_library(NAME [SOURCES files...] [GLOB] [DEPS libs...] [PRIVATE_DEPS libs...])
+# A static library of the project. With GLOB, every .cpp of the current folder
+# (not its subfolders) is a source. Includes are relative to the repository root
+# ("platform/mfc/CString.h") and to the build's generated folder.
+function(tp_library name)
+  cmake_parse_arguments(TP "GLOB" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(sources ${TP_SOURCES})
+  if(TP_GLOB)
+    file(GLOB globbed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(APPEND sources ${globbed})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${TP_DEPS} PRIVATE ${TP_PRIVATE_DEPS})
+endfunction()
+
+# The component library: the .cpp files of every listed folder, compiled as one
+# target. Each folder may add a CMakeLists.txt fragment named Sources.cmake that
+# appends to TP_COMPONENT_DEPS.
+function(tp_add_component name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB globbed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${globbed})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
+  set(deps)
+  foreach(lib tp_mfc tp_com tp_mshtml tp_res tp_host)
+    if(TARGET ${lib})
+      list(APPEND deps ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC ${deps})
+endfunction()
+
+# tp_test(NAME SOURCES files... DEPS libs...): one GoogleTest binary, its cases
+# registered with ctest.
+function(tp_test name)
+  cmake_parse_arguments(TP "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${TP_SOURCES})
+  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${TP_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

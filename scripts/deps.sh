@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that tagprops builds, tests and benchmarks with.
+# As root it runs apt-get for whatever is missing; otherwise it prints the exact
+# command and stops, so nothing half-installed is left behind.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libfontconfig-dev fonts-dejavu-core
+  liburiparser-dev nlohmann-json3-dev libcli11-dev
+  libgumbo-dev libmodest-dev libxml2-dev
+  xvfb xauth
+)
+if [ "${TAGPROPS_WITH_NODE:-0}" = 1 ]; then
+  packages+=(nodejs npm)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "tagprops needs these Debian packages. Install them with:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq "${missing[@]}"
