@@ -1,0 +1,27 @@
+#include "platform/mfc/ResourceModule.h"
+
+namespace mfc {
+
+const std::string* ResourceModule::FindString(unsigned id) const {
+    auto it = m_strings.find(id);
+    return it == m_strings.end() ? nullptr : &it->second;
+}
+
+const DialogTemplate* ResourceModule::FindDialog(int id) const {
+    auto it = m_dialogs.find(id);
+    return it == m_dialogs.end() ? nullptr : &it->second;
+}
+
+namespace {
+const ResourceModule* g_current = nullptr;
+}
+
+const ResourceModule* AfxGetResourceModule() { return g_current; }
+void AfxSetResourceModule(const ResourceModule* module) { g_current = module; }
+
+ResourceModuleScope::ResourceModuleScope(const ResourceModule& module) : m_previous(g_current) {
+    g_current = &module;
+}
+ResourceModuleScope::~ResourceModuleScope() { g_current = m_previous; }
+
+} // namespace mfc
