@@ -63,3 +63,25 @@ function(tp_test name)
   target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# tp_test_glob(PREFIX DEPS libs...): one GoogleTest binary per *Tests.cpp file of
+# the current folder, named PREFIX_<file stem>, so that one broken test file does
+# not stop the others from building.
+function(tp_test_glob prefix)
+  cmake_parse_arguments(TP "" "" "DEPS" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Tests.cpp)
+  foreach(file IN LISTS files)
+    get_filename_component(stem ${file} NAME_WE)
+    tp_test(${prefix}_${stem} SOURCES ${file} DEPS ${TP_DEPS})
+  endforeach()
+endfunction()
+
+# tp_benchmark(NAME SOURCES files... DEPS libs...): one Google Benchmark program.
+function(tp_benchmark name)
+  cmake_parse_arguments(TP "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${TP_SOURCES})
+  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${TP_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
