@@ -1,0 +1,147 @@
+#pragma once
+
+// A lossless parse tree of an HTML or JSP page. The page text is held once;
+// nodes and attributes are spans into it. Edits put their new text into an
+// added-text buffer and re-point the touched spans, so saving copies every
+// untouched byte verbatim and saving an unedited tree is one copy of the page.
+//
+// Node ids stay valid for the tree's lifetime: removing a node (or replacing
+// the content it belonged to) only detaches it; inserted nodes get new ids.
+// Views returned by the read accessors stay valid until the next edit.
+
+#include "host/tree/Node.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tp::tree {
+
+class PageTree {
+public:
+    // Parses text. Pages of 4 GiB and more are not supported (spans are 32-bit);
+    // parse() throws std::length_error for them.
+    explicit PageTree(std::string text);
+    PageTree(const PageTree&) = delete;
+    PageTree& operator=(const PageTree&) = delete;
+    PageTree(PageTree&&) noexcept = default;
+    PageTree& operator=(PageTree&&) noexcept = default;
+
+    // --- structure -------------------------------------------------------
+    [[nodiscard]] NodeId root() const { return 0; }
+    [[nodiscard]] std::size_t nodeCount() const { return m_nodes.size(); } // ids are 0 .. nodeCount()-1
+    [[nodiscard]] const Node& node(NodeId id) const { return m_nodes[id]; }
+    [[nodiscard]] NodeKind kind(NodeId id) const { return m_nodes[id].kind; }
+    [[nodiscard]] NodeId parent(NodeId id) const { return m_nodes[id].parent; }
+    [[nodiscard]] NodeId firstChild(NodeId id) const { return m_nodes[id].firstChild; }
+    [[nodiscard]] NodeId lastChild(NodeId id) const { return m_nodes[id].lastChild; }
+    [[nodiscard]] NodeId nextSibling(NodeId id) const { return m_nodes[id].nextSibling; }
+    [[nodiscard]] NodeId previousSibling(NodeId id) const { return m_nodes[id].previousSibling; }
+    // The next node in document order (pre-order), or kNoNode; with `within`,
+    // the walk stays inside that node's subtree.
+    [[nodiscard]] NodeId nextInOrder(NodeId id, NodeId within = kNoNode) const;
+    // Whether the node is still part of the document (not removed or replaced).
+    [[nodiscard]] bool isAttached(NodeId id) const;
+    // Whether the node is an element, directive or other tag-like node.
+    [[nodiscard]] bool isTag(NodeId id) const;
+
+    // --- texts (source view: exactly as written) ------------------------
+    // Tag name as written: "TD", "jsp:include", "c:forEach", "%@"; other kinds
+    // give "#text", "!--", "!DOCTYPE", "?", "%", "%=", "%!", "%--"; a stray end
+    // tag gives its name; the root gives "".
+    [[nodiscard]] std::string_view tagName(NodeId id) const;
+    // The start tag as written (for non-elements the node's whole text).
+    [[nodiscard]] std::string_view startTagText(NodeId id) const;
+    // The end tag as written; empty when implied, void or self-closing.
+    [[nodiscard]] std::string_view endTagText(NodeId id) const;
+    [[nodiscard]] bool hasEndTag(NodeId id) const { return !m_nodes[id].endTag.empty(); }
+    [[nodiscard]] bool isSelfClosing(NodeId id) const; // start tag ends in "/>"
+    // Content between the start and end tags, exactly as it will be saved.
+    [[nodiscard]] std::string innerSource(NodeId id) const;
+    // The node with its tags and content, exactly as it will be saved.
+    [[nodiscard]] std::string outerSource(NodeId id) const;
+    // Text of any span of this tree.
+    [[nodiscard]] std::string_view text(Span span) const;
+
+    // --- attributes --------------------------------------------------------
+    // Attributes in source order, including JSP blocks written inside the tag
+    // (isJsp). Names compare ignoring case and keep their spelling.
+    [[nodiscard]] std::uint32_t attributeCount(NodeId id) const { return m_nodes[id].attributeCount; }
+    [[nodiscard]] AttributeView attribute(NodeId id, std::uint32_t index) const;
+    // Index of the first named attribute with that name, ignoring case.
+    [[nodiscard]] std::optional<std::uint32_t> findAttribute(NodeId id, std::string_view name) const;
+    [[nodiscard]] bool hasAttribute(NodeId id, std::string_view name) const {
+        return findAttribute(id, name).has_value();
+    }
+    // The value as written between its quotes; "" for an attribute without value.
+    [[nodiscard]] std::optional<std::string_view> attributeValue(NodeId id, std::string_view name) const;
+    // The value decoded as a browser decodes it (character references).
+    [[nodiscard]] std::optional<std::string> decodedAttributeValue(NodeId id, std::string_view name) const;
+
+    // --- edits -------------------------------------------------------------
+    // Each returns false (and changes nothing) for a node that cannot take the
+    // edit: wrong kind, detached, or a name that is not a valid name.
+    //
+    // Sets the value as source text: an existing attribute keeps its name,
+    // position and quote style where the value allows; a new one is written
+    // before ">" or "/>" as ` name="value"`, the name lower-cased when the tag
+    // name is written in lower case. Setting the value it already has does nothing.
+    bool setAttribute(NodeId id, std::string_view name, std::string_view value);
+    // Adds (or turns into) an attribute without a value, like `checked`.
+    bool setBareAttribute(NodeId id, std::string_view name);
+    // Removes the attribute and the blanks before it.
+    bool removeAttribute(NodeId id, std::string_view name);
+    // Renames the start tag and the end tag.
+    bool renameTag(NodeId id, std::string_view name);
+    // Replaces the content of an element with source text, parsed into nodes.
+    bool replaceContent(NodeId id, std::string_view source);
+    // Parses source and inserts its nodes; returns the first new top-level
+    // node, or kNoNode when nothing was inserted.
+    NodeId insertMarkup(NodeId anchor, InsertWhere where, std::string_view source);
+    // Removes a node with its subtree.
+    bool removeNode(NodeId id);
+
+    // --- saving ------------------------------------------------------------
+    [[nodiscard]] bool isEdited() const { return m_edited; }
+    [[nodiscard]] std::string save() const;
+    void saveTo(std::string& out) const;                                     // appends
+    [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
+
+    // --- positions in the parsed page -----------------------------------------
+    // Offset of the node's start in the parsed page; nullopt for inserted nodes.
+    [[nodiscard]] std::optional<std::uint32_t> sourceOffset(NodeId id) const;
+    [[nodiscard]] LineColumn lineColumnAt(std::uint32_t offset) const;
+    [[nodiscard]] std::optional<LineColumn> lineColumn(NodeId id) const;
+    [[nodiscard]] std::optional<std::uint32_t> offsetAt(LineColumn position) const;
+    // The innermost element (or other tag) whose source span holds the offset.
+    [[nodiscard]] NodeId innermostTagAt(std::uint32_t offset) const;
+
+    // --- queries -------------------------------------------------------------
+    // Attached nodes with that tag name (ignoring case) in document order.
+    [[nodiscard]] std::vector<NodeId> findAll(std::string_view tagName) const;
+    // The first HTML element, or kNoNode.
+    [[nodiscard]] NodeId htmlElement() const;
+
+private:
+    friend class PageParser;
+    PageTree() = default;
+
+    void markEdited(NodeId id);
+    void rebuildStartTag(NodeId id, std::uint32_t attributeIndex, std::string_view newLead, char quote,
+                         std::string_view value, int mode, std::string_view newName);
+    [[nodiscard]] bool isInSource(Span span) const { return span.end <= m_sourceSize; }
+    NodeId parseFragment(std::string_view source, bool rawText);
+    void detach(NodeId id);
+    void linkBefore(NodeId parent, NodeId before, NodeId child);
+
+    std::string m_source;
+    std::uint32_t m_sourceSize = 0;
+    std::string m_added; // text written by edits; offsets continue after the page text
+    std::vector<Node> m_nodes;
+    std::vector<Attribute> m_attributes;
+    mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+    bool m_edited = false;
+};
+
+} // namespace tp::tree
