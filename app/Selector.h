@@ -1,0 +1,60 @@
+#pragma once
+// Chooses elements of a page: compound selectors separated by blanks (each a
+// descendant of the one before), each an optional tag name followed by any of
+// #ID, .CLASS, [ATTR] and [ATTR=VALUE], the whole optionally ended by :nth(N).
+// Tag and attribute names ignore case; values do not.
+
+#include "app/Forward.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagprops::app {
+
+struct AttributeCondition {
+    std::string name;
+    std::optional<std::string> value; // nullopt: the attribute is present
+};
+
+struct CompoundSelector {
+    std::string tagName; // empty: any tag
+    std::vector<std::string> ids;
+    std::vector<std::string> classes;
+    std::vector<AttributeCondition> attributes;
+
+    bool Matches(const PageElement& element) const;
+};
+
+class Selector {
+public:
+    // Parses a selector; on failure, returns nullopt and sets error to the reason.
+    static std::optional<Selector> Parse(std::string_view text, std::string& error);
+
+    const std::vector<CompoundSelector>& Chain() const { return m_chain; }
+    std::optional<int> Nth() const { return m_nth; }
+
+    // Every element the chain matches, in document order (:nth not applied).
+    std::vector<std::size_t> MatchAll(const PageOutline& outline) const;
+
+private:
+    bool MatchesAt(const PageOutline& outline, std::size_t index) const;
+
+    std::vector<CompoundSelector> m_chain;
+    std::optional<int> m_nth;
+};
+
+// The one element a selection names, or the message that says why there is none.
+struct SelectionResult {
+    std::optional<std::size_t> element;
+    std::string error;
+};
+
+// Applies a selector the way the program does: with :nth(N) the N-th match, else
+// exactly one match. lineOf gives the line of an element for the error message.
+SelectionResult SelectOne(const Selector& selector, std::string_view text, const PageOutline& outline,
+                          const LineIndex& lines);
+
+} // namespace tagprops::app
