@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace tagprops::app {
+
+namespace {
+
+void AddPageOptions(CLI::App& command, Options& options) {
+    command.add_option("PAGE", options.page, "the HTML or JSP page")->required()->type_name("");
+    auto* select = command
+                       .add_option("--select", options.select,
+                                   "the element: TAG#ID.CLASS[ATTR=VALUE] steps separated by blanks, "
+                                   "optionally ended by :nth(N); it must match one element")
+                       ->type_name("SELECTOR");
+    auto* at = command.add_option("--at", options.at, "the innermost element holding LINE:COL (from 1)")
+                   ->type_name("LINE:COL");
+    select->excludes(at);
+    at->excludes(select);
+    command.add_flag("--design", options.design, "open the sheet on the design view (browser element)");
+    command.add_flag("--create", options.create, "the element is being created");
+    command.add_flag("--from-script-editor", options.fromScriptEditor,
+                     "the request comes from the script editor");
+    command
+        .add_option("--target", options.target, "the kind of site: jsp or web (default: jsp for .jsp pages)")
+        ->check(CLI::IsMember({"jsp", "web"}))
+        ->type_name("jsp|web");
+    command
+        .add_option("--buttons", options.buttons,
+                    "the buttons: 1 OK, 2 Cancel, 4 Apply, added up (default 7)")
+        ->check(CLI::Range(0, 7))
+        ->type_name("N");
+}
+
+} // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    CLI::App app("tagprops: the property sheet of one element of an HTML or JSP page.\n"
+                 "Without --select or --at the sheet is for the BODY element (or the first element).",
+                 "tagprops");
+    app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "print the help of every command");
+
+    CLI::App* show = app.add_subcommand("show", "print the sheet: title, tabs, every control with its label, "
+                                                "kind, value and state");
+    AddPageOptions(*show, options);
+    show->add_flag("--json", options.json, "print one JSON object");
+
+    CLI::App* edit = app.add_subcommand("edit", "open the sheet in a window; OK or Apply save the page");
+    AddPageOptions(*edit, options);
+
+    CLI::App* run = app.add_subcommand("run", "drive the sheet headlessly with a script");
+    AddPageOptions(*run, options);
+    run->add_option("--script", options.script, "the script: a file, or - for standard input")
+        ->required()
+        ->type_name("FILE|-");
+    run->add_option("--out", options.out, "write the transcript to this file instead of standard output")
+        ->type_name("FILE");
+    run->add_flag("--json", options.json, "write the transcript as one JSON object");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    CommandLineResult result;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        // Help for the command that was named, or for the program.
+        CLI::App* named = &app;
+        for (CLI::App* command : {show, edit, run}) {
+            if (command->parsed())
+                named = command;
+        }
+        result.output = named->help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        result.output = app.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::ParseError& error) {
+        std::string message = error.what();
+        result.error =
+            "tagprops: " + message + "\nRun 'tagprops --help' or 'tagprops COMMAND --help' for usage.\n";
+        result.exitCode = kExitUsageError;
+        return result;
+    }
+
+    if (show->parsed())
+        options.command = Command::Show;
+    else if (edit->parsed())
+        options.command = Command::Edit;
+    else
+        options.command = Command::Run;
+    result.options = std::move(options);
+    return result;
+}
+
+} // namespace tagprops::app

@@ -1,0 +1,163 @@
+#include "app/SheetReport.h"
+
+namespace tagprops::app {
+
+namespace {
+
+std::string JoinQuoted(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        if (!text.empty())
+            text += ", ";
+        text += QuoteForScript(word);
+    }
+    return text;
+}
+
+std::string States(const ControlState& control) {
+    std::string states;
+    auto add = [&states](const char* state) {
+        states += states.empty() ? " (" : ", ";
+        states += state;
+    };
+    if (!control.enabled)
+        add("disabled");
+    if (!control.visible)
+        add("hidden");
+    if (control.readOnly)
+        add("read-only");
+    if (!states.empty())
+        states += ")";
+    return states;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string ValueText(const ControlState& control) {
+    if (control.check)
+        return *control.check;
+    if (control.type == "grid" || (control.type == "list" && control.columns))
+        return "";
+    return QuoteForScript(control.text);
+}
+
+void AppendControl(std::string& out, const ControlState& control) {
+    std::string line = "  " + Padded("#" + std::to_string(control.id), 7) + Padded(control.type, 7);
+    std::string label = control.type == "static" ? "" : control.label;
+    line += Padded(label.empty() ? "-" : QuoteForScript(label), 24) + " ";
+    line += ValueText(control);
+    line += States(control);
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    out += line + "\n";
+    if (control.items) {
+        out += "           items: " + JoinQuoted(*control.items);
+        if (control.selected && *control.selected >= 0)
+            out += "; selected @" + std::to_string(*control.selected);
+        out += "\n";
+    }
+    if (control.columns)
+        out += "           columns: " + JoinQuoted(*control.columns) + "\n";
+    if (control.rows) {
+        for (std::size_t row = 0; row < control.rows->size(); ++row)
+            out += "           row " + std::to_string(row) + ": " + JoinQuoted((*control.rows)[row]) + "\n";
+    }
+}
+
+nlohmann::json ControlJson(const ControlState& control) {
+    nlohmann::json json = {{"id", control.id},           {"type", control.type},
+                           {"label", control.label},     {"text", control.text},
+                           {"enabled", control.enabled}, {"visible", control.visible}};
+    if (control.readOnly)
+        json["readonly"] = true;
+    if (control.items)
+        json["items"] = *control.items;
+    if (control.selected)
+        json["selected"] = *control.selected;
+    if (control.check)
+        json["check"] = *control.check;
+    if (control.columns)
+        json["columns"] = *control.columns;
+    if (control.rows)
+        json["rows"] = *control.rows;
+    return json;
+}
+
+} // namespace
+
+std::string QuoteForScript(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string DumpJson(const nlohmann::json& json) {
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string SheetReportText(const SheetState& sheet) {
+    std::string out = "sheet " + QuoteForScript(sheet.title) + "\n";
+    out += "  buttons:";
+    for (const ButtonState& button : sheet.buttons) {
+        if (!button.visible)
+            continue;
+        out += " [" + button.text + (button.enabled ? "" : " (disabled)") + "]";
+    }
+    out += "\n";
+    for (std::size_t i = 0; i < sheet.tabs.size(); ++i) {
+        const TabState& tab = sheet.tabs[i];
+        out += "tab " + std::to_string(i) + " " + QuoteForScript(tab.caption);
+        if (!tab.enabled)
+            out += " (disabled)";
+        if (tab.active)
+            out += " (active)";
+        out += "\n";
+        if (!tab.created) {
+            out += "  (not opened)\n";
+            continue;
+        }
+        for (const ControlState& control : tab.controls) {
+            // A static text that labels the next control is shown as that control's label.
+            if (control.labelsNext)
+                continue;
+            AppendControl(out, control);
+        }
+    }
+    return out;
+}
+
+nlohmann::json SheetReportJson(const SheetState& sheet) {
+    nlohmann::json json;
+    json["title"] = sheet.title;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const ButtonState& button : sheet.buttons)
+        buttons.push_back({{"id", button.id},
+                           {"text", button.text},
+                           {"visible", button.visible},
+                           {"enabled", button.enabled}});
+    json["buttons"] = std::move(buttons);
+    nlohmann::json tabs = nlohmann::json::array();
+    for (const TabState& tab : sheet.tabs) {
+        nlohmann::json controls = nlohmann::json::array();
+        for (const ControlState& control : tab.controls)
+            controls.push_back(ControlJson(control));
+        tabs.push_back(
+            {{"caption", tab.caption}, {"enabled", tab.enabled}, {"controls", std::move(controls)}});
+    }
+    json["tabs"] = std::move(tabs);
+    return json;
+}
+
+} // namespace tagprops::app

@@ -1,0 +1,22 @@
+#pragma once
+// Prints a sheet snapshot: as text a person reads at a glance, or as the JSON
+// object of `tagprops show --json`.
+
+#include "app/SheetState.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tagprops::app {
+
+std::string SheetReportText(const SheetState& sheet);
+nlohmann::json SheetReportJson(const SheetState& sheet);
+
+// A text in double quotes, written as the script language reads it back:
+// \" \\ and \n for a quote, a backslash and a line break.
+std::string QuoteForScript(const std::string& text);
+
+// JSON text that never fails on invalid UTF-8 in page values (replaced by U+FFFD).
+std::string DumpJson(const nlohmann::json& json);
+
+} // namespace tagprops::app

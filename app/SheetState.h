@@ -1,0 +1,49 @@
+#pragma once
+// A snapshot of a property sheet as a user sees it: title, buttons, and tab by
+// tab every control with its label, kind, value and state. Filled from the
+// window model by SheetInspector; printed by SheetReport.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tagprops::app {
+
+struct ControlState {
+    int id = 0;
+    std::string type; // edit, combo, check, radio, button, static, list, grid
+    std::string label;
+    std::string text;
+    bool enabled = true;
+    bool visible = true;
+    bool readOnly = false;
+    bool labelsNext = false;                         // a static text that is the label of the next control
+    std::optional<std::vector<std::string>> items;   // combo and list boxes
+    std::optional<int> selected;                     // index of the selected item
+    std::optional<std::string> check;                // on, off, mixed
+    std::optional<std::vector<std::string>> columns; // grids and list views
+    std::optional<std::vector<std::vector<std::string>>> rows; // grids and list views
+};
+
+struct TabState {
+    std::string caption;
+    bool enabled = true;
+    bool active = false;
+    bool created = false; // the page's dialog exists, so its controls are known
+    std::vector<ControlState> controls;
+};
+
+struct ButtonState {
+    int id = 0;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+};
+
+struct SheetState {
+    std::string title;
+    std::vector<ButtonState> buttons;
+    std::vector<TabState> tabs;
+};
+
+} // namespace tagprops::app

@@ -1,0 +1,18 @@
+#pragma once
+// Builds the outline that selectors and --at work on from a freshly parsed
+// page tree: every tag-like node (elements, JSP directives and actions) in
+// document order, with its attributes as written and the span of the source it
+// covers (start tag to end tag, or to the end of its content when the end tag
+// is implied).
+
+#include "app/PageOutline.h"
+
+namespace tp::tree {
+class PageTree;
+}
+
+namespace tagprops::app {
+
+PageOutline BuildOutline(const tp::tree::PageTree& tree);
+
+} // namespace tagprops::app

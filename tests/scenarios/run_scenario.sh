@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs one scenario case: copies the case folder to a temporary directory, runs
+# `tagprops run PAGE ARGS... --script script` there with the arguments of the
+# case's `cmd` file, and compares
+#   - the page with expected.<ext> (absent: the page must be byte-identical to
+#     the case's own copy),
+#   - the output (standard output and error together) with expected.out
+#     (absent: not compared),
+#   - the exit code with expected.exit (absent: 0).
+# On a mismatch it prints a unified diff and the run's transcript and fails.
+# With TAGPROPS_REGENERATE=1 it writes the expectations from the run instead.
+#
+# usage: run_scenario.sh TAGPROPS_BINARY CASE_DIR
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 TAGPROPS_BINARY CASE_DIR" >&2
+  exit 2
+fi
+bin=$1
+case_dir=$(cd "$2" && pwd)
+name=${case_dir#"$(dirname "$(dirname "$case_dir")")/"}
+
+for file in cmd script; do
+  if [ ! -f "$case_dir/$file" ]; then
+    echo "scenario $name: the case has no '$file' file" >&2
+    exit 1
+  fi
+done
+
+temp=$(mktemp -d)
+trap 'rm -rf "$temp"' EXIT
+work=$temp/site
+mkdir "$work"
+cp -R "$case_dir"/. "$work"/
+
+# cmd holds the arguments after `tagprops run`, quoted as a shell would (xargs
+# reads the quotes without expanding anything).
+args=()
+while IFS= read -r -d '' word; do
+  args+=("$word")
+done < <(xargs printf '%s\0' < "$case_dir/cmd")
+if [ ${#args[@]} -eq 0 ]; then
+  echo "scenario $name: 'cmd' is empty; it must start with the page path" >&2
+  exit 1
+fi
+page=${args[0]}
+ext=${page##*.}
+
+(cd "$work" && "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
+code=$?
+
+if [ "${TAGPROPS_REGENERATE:-}" = 1 ]; then
+  if cmp -s "$case_dir/$page" "$work/$page"; then
+    rm -f "$case_dir/expected.$ext"
+  else
+    cp "$work/$page" "$case_dir/expected.$ext"
+  fi
+  cp "$temp/out" "$case_dir/expected.out"
+  if [ "$code" -eq 0 ]; then
+    rm -f "$case_dir/expected.exit"
+  else
+    echo "$code" >"$case_dir/expected.exit"
+  fi
+  echo "scenario $name: expectations regenerated (exit code $code)"
+  exit 0
+fi
+
+failed=0
+expected_page=$case_dir/expected.$ext
+[ -f "$expected_page" ] || expected_page=$case_dir/$page
+if ! cmp -s "$expected_page" "$work/$page"; then
+  echo "scenario $name: the page differs from ${expected_page#"$case_dir/"}"
+  diff -a -u --label "expected" --label "actual" "$expected_page" "$work/$page"
+  failed=1
+fi
+if [ -f "$case_dir/expected.out" ] && ! cmp -s "$case_dir/expected.out" "$temp/out"; then
+  echo "scenario $name: the output differs from expected.out"
+  diff -a -u --label "expected.out" --label "actual output" "$case_dir/expected.out" "$temp/out"
+  failed=1
+fi
+expected_code=0
+[ -f "$case_dir/expected.exit" ] && expected_code=$(tr -d '[:space:]' <"$case_dir/expected.exit")
+if [ "$code" != "$expected_code" ]; then
+  echo "scenario $name: exit code $code, expected $expected_code"
+  failed=1
+fi
+if [ "$failed" -ne 0 ]; then
+  echo "--- transcript (tagprops run ${args[*]} --script script)"
+  cat "$temp/out"
+  echo "--- script"
+  cat "$case_dir/script"
+  exit 1
+fi
+exit 0
