@@ -1,0 +1,27 @@
+#pragma once
+
+// The tag list of the service: one definition object per row of the tag table,
+// made once and shared by every caller.
+
+#include "host/tags/IQXTagList.h"
+#include "platform/com/Unknown.h"
+
+#include <vector>
+
+class CQXTag;
+
+class CQXTagList final : public com::ComObject<IQXTagList> {
+public:
+    CQXTagList();
+
+    HRESULT GetTag(BSTR name, IQXTag** ppTag) override;
+    HRESULT get_Count(LONG* pCount) override;
+    HRESULT Item(LONG index, IQXTag** ppTag) override;
+    HRESULT GetTagsByName(IQXHtmlTreeExpert* pTree, BSTR name, IQXTagCollection** ppTags) override;
+
+    // The definition object of a name, without a reference for the caller; null when unknown.
+    CQXTag* FindTag(std::string_view name) const;
+
+private:
+    std::vector<CComPtr<CQXTag>> m_tags; // in table order
+};
