@@ -127,7 +127,7 @@ void Compiler::Directive(const Token& directive, const std::string& path, int de
         bool condition = false;
         if (active) {
             if (word == "if") {
-                std::vector<Token> tokens = Lexer(path, argument).Tokenize();
+                std::vector<Token> tokens = Lexer(path, argument, directive.where.line).Tokenize();
                 std::vector<Token> expanded;
                 bool defined = !tokens.empty() && tokens[0].Is(Token::Kind::Identifier, "defined");
                 if (defined) {
@@ -184,7 +184,9 @@ void Compiler::Directive(const Token& directive, const std::string& path, int de
             fail("macros with parameters are not supported");
         Macro macro;
         macro.where = directive.where;
-        Lexer lexer(path, argument.substr(bodyStart));
+        // The lexer keeps a view of its text, so the body must outlive it.
+        const std::string body = argument.substr(bodyStart);
+        Lexer lexer(path, body, directive.where.line);
         for (Token t : lexer.Tokenize()) {
             if (t.kind == Token::Kind::End)
                 break;

@@ -11,7 +11,10 @@ namespace rc {
 
 class Lexer {
 public:
-    Lexer(std::string file, std::string_view text) : m_file(std::move(file)), m_text(text) {}
+    // firstLine numbers the text's first line (a directive's own line when its
+    // rest is lexed on its own).
+    Lexer(std::string file, std::string_view text, int firstLine = 1)
+        : m_file(std::move(file)), m_text(text), m_line(firstLine) {}
 
     // Every token of the text, ending with one Kind::End token. Raises
     // CompileError for an unterminated string or comment or a stray character.
@@ -27,7 +30,7 @@ private:
     std::string m_file;
     std::string_view m_text;
     size_t m_pos = 0;
-    int m_line = 1;
+    int m_line;
     bool m_atLineStart = true;
 };
 
