@@ -13,6 +13,7 @@ namespace tp::tree {
 // reused: a removed node keeps its id (and its data) but is detached.
 using NodeId = std::uint32_t;
 inline constexpr NodeId kNoNode = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kNoOffset = 0xFFFFFFFFu;
 
 enum class NodeKind : std::uint8_t {
     Document,              // the root; its children are the page's top-level nodes
@@ -71,6 +72,7 @@ struct Node {
     Span tail;    // the end of the start tag after the last attribute: blanks, "/", ">" or "%>"
     std::uint32_t firstAttribute = 0;
     std::uint32_t attributeCount = 0;
+    std::uint32_t origin = kNoOffset; // start offset in the parsed page; kNoOffset for inserted nodes
 };
 
 // An attribute as callers read it: views into the tree's text, valid until the

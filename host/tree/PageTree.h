@@ -127,13 +127,29 @@ private:
     friend class PageParser;
     PageTree() = default;
 
+    // One attribute of a start tag being rewritten: either an existing one
+    // copied as written, or new text (lead = blanks, name and "=").
+    struct AttributeEdit {
+        bool verbatim = true;
+        std::uint32_t index = 0; // into m_attributes, when verbatim
+        std::string lead;
+        std::size_t nameOffset = 0;
+        std::size_t nameSize = 0;
+        bool hasValue = false;
+        char quote = 0;
+        std::string value;
+    };
+
     void markEdited(NodeId id);
-    void rebuildStartTag(NodeId id, std::uint32_t attributeIndex, std::string_view newLead, char quote,
-                         std::string_view value, int mode, std::string_view newName);
-    [[nodiscard]] bool isInSource(Span span) const { return span.end <= m_sourceSize; }
+    [[nodiscard]] bool canEditTag(NodeId id) const;
+    [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
+    void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name);
+    bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
     NodeId parseFragment(std::string_view source, bool rawText);
-    void detach(NodeId id);
+    void unlink(NodeId id);
     void linkBefore(NodeId parent, NodeId before, NodeId child);
+    void serialize(NodeId top, bool inner, std::string& out) const;
+    void buildLineStarts() const;
 
     std::string m_source;
     std::uint32_t m_sourceSize = 0;

@@ -1,0 +1,692 @@
+#include "host/tree/PageParser.h"
+
+#include "host/tree/PageTree.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace tp::tree {
+namespace {
+
+// What a tag name means to the implied-close rules.
+enum TagClass : std::uint16_t {
+    kVoid = 1 << 0,
+    kRawText = 1 << 1,
+    kClosesP = 1 << 2, // a block start that ends an open P
+    kScope = 1 << 3,   // implied closes do not reach past it
+    kP = 1 << 4,
+    kLi = 1 << 5,
+    kList = 1 << 6, // UL, OL: an LI does not close past them
+    kDtDd = 1 << 7,
+    kDl = 1 << 8,
+    kCell = 1 << 9, // TD, TH
+    kTr = 1 << 10,
+    kSection = 1 << 11, // THEAD, TBODY, TFOOT
+    kTable = 1 << 12,
+    kOption = 1 << 13,
+    kOptgroup = 1 << 14,
+    kSelect = 1 << 15,
+};
+
+struct NameClass {
+    const char* name;
+    std::uint16_t cls;
+};
+
+constexpr NameClass kNameClasses[] = {
+    {"area", kVoid},
+    {"base", kVoid},
+    {"basefont", kVoid},
+    {"bgsound", kVoid},
+    {"br", kVoid},
+    {"col", kVoid},
+    {"embed", kVoid},
+    {"frame", kVoid},
+    {"hr", kVoid | kClosesP},
+    {"img", kVoid},
+    {"input", kVoid},
+    {"keygen", kVoid},
+    {"link", kVoid},
+    {"meta", kVoid},
+    {"param", kVoid},
+    {"source", kVoid},
+    {"track", kVoid},
+    {"wbr", kVoid},
+    {"isindex", kVoid},
+    {"script", kRawText},
+    {"style", kRawText},
+    {"textarea", kRawText},
+    {"title", kRawText},
+    {"address", kClosesP},
+    {"article", kClosesP},
+    {"aside", kClosesP},
+    {"blockquote", kClosesP},
+    {"center", kClosesP},
+    {"details", kClosesP},
+    {"dialog", kClosesP},
+    {"dir", kClosesP | kList},
+    {"div", kClosesP},
+    {"dl", kClosesP | kDl},
+    {"fieldset", kClosesP},
+    {"figcaption", kClosesP},
+    {"figure", kClosesP},
+    {"footer", kClosesP},
+    {"form", kClosesP},
+    {"h1", kClosesP},
+    {"h2", kClosesP},
+    {"h3", kClosesP},
+    {"h4", kClosesP},
+    {"h5", kClosesP},
+    {"h6", kClosesP},
+    {"header", kClosesP},
+    {"hgroup", kClosesP},
+    {"main", kClosesP},
+    {"menu", kClosesP | kList},
+    {"nav", kClosesP},
+    {"ol", kClosesP | kList},
+    {"p", kClosesP | kP},
+    {"pre", kClosesP},
+    {"section", kClosesP},
+    {"summary", kClosesP},
+    {"table", kClosesP | kTable | kScope},
+    {"ul", kClosesP | kList},
+    {"listing", kClosesP},
+    {"xmp", kClosesP},
+    {"plaintext", kClosesP},
+    {"li", kClosesP | kLi},
+    {"dd", kClosesP | kDtDd},
+    {"dt", kClosesP | kDtDd},
+    {"td", kCell | kScope},
+    {"th", kCell | kScope},
+    {"tr", kTr},
+    {"thead", kSection},
+    {"tbody", kSection},
+    {"tfoot", kSection},
+    {"caption", kScope},
+    {"html", kScope},
+    {"button", kScope},
+    {"object", kScope},
+    {"applet", kScope},
+    {"marquee", kScope},
+    {"template", kScope},
+    {"option", kOption},
+    {"optgroup", kOptgroup},
+    {"select", kSelect | kScope},
+};
+
+constexpr std::size_t kLongestClassifiedName = 10;
+
+// Implied closes look this far down the open elements at most, so that a page
+// of many unclosed elements still parses in linear time.
+constexpr std::size_t kImpliedCloseDepth = 64;
+
+constexpr std::size_t kNameBuckets = 1024;
+
+inline bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+inline bool isAlpha(char c) {
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
+inline char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
+}
+
+std::uint16_t classify(const char* lowered, std::size_t size) {
+    // A small table searched by length and first letter: cheaper than hashing
+    // for the few names it holds.
+    for (const NameClass& entry : kNameClasses) {
+        if (entry.name[0] != lowered[0]) {
+            continue;
+        }
+        if (std::strlen(entry.name) == size && std::memcmp(entry.name, lowered, size) == 0) {
+            return entry.cls;
+        }
+    }
+    return 0;
+}
+
+struct OpenElement {
+    NodeId id;
+    std::uint16_t cls;
+    std::uint32_t bucket;
+};
+
+class Parser {
+public:
+    Parser(std::vector<Node>& nodes, std::vector<Attribute>& attributes, std::string_view text,
+           std::uint32_t base, NodeId parent)
+        : m_nodes(nodes), m_attributes(attributes), m_s(text.data()), m_n(text.size()), m_base(base),
+          m_root(parent), m_counts(kNameBuckets, 0) {}
+
+    void run(bool rawText) {
+        if (rawText) {
+            parseRawContent(0, {}, m_root);
+            return;
+        }
+        std::size_t textStart = 0;
+        std::size_t i = 0;
+        while (i < m_n) {
+            const void* found = std::memchr(m_s + i, '<', m_n - i);
+            if (found == nullptr) {
+                break;
+            }
+            const std::size_t lt = static_cast<const char*>(found) - m_s;
+            if (lt + 1 >= m_n) {
+                break;
+            }
+            const char c = m_s[lt + 1];
+            const bool markup = c == '%' || isAlpha(c) || c == '!' || c == '?' ||
+                                (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2]));
+            if (!markup) {
+                i = lt + 1;
+                continue;
+            }
+            addText(textStart, lt, current());
+            if (c == '%') {
+                i = parseJsp(lt, current());
+            } else if (c == '!') {
+                i = parseBang(lt);
+            } else if (c == '?') {
+                i = addLeaf(NodeKind::ProcessingInstruction, lt, findByte(lt + 2, '>'), current());
+            } else if (c == '/') {
+                i = parseEndTag(lt);
+            } else {
+                i = parseStartTag(lt);
+            }
+            textStart = i;
+        }
+        addText(textStart, m_n, current());
+        while (!m_open.empty()) {
+            closeTop(m_n);
+        }
+    }
+
+private:
+    NodeId current() const { return m_open.empty() ? m_root : m_open.back().id; }
+    std::uint32_t at(std::size_t offset) const { return m_base + static_cast<std::uint32_t>(offset); }
+    Span span(std::size_t begin, std::size_t end) const { return {at(begin), at(end)}; }
+
+    NodeId newNode(NodeKind kind, NodeId parent) {
+        const auto id = static_cast<NodeId>(m_nodes.size());
+        Node& node = m_nodes.emplace_back();
+        node.kind = kind;
+        node.parent = parent;
+        Node& p = m_nodes[parent];
+        if (p.lastChild == kNoNode) {
+            p.firstChild = id;
+        } else {
+            m_nodes[p.lastChild].nextSibling = id;
+            node.previousSibling = p.lastChild;
+        }
+        p.lastChild = id;
+        return id;
+    }
+
+    void addText(std::size_t begin, std::size_t end, NodeId parent) {
+        if (end <= begin) {
+            return;
+        }
+        const NodeId id = newNode(NodeKind::Text, parent);
+        m_nodes[id].startTag = span(begin, end);
+        m_nodes[id].endTag = span(end, end);
+    }
+
+    std::size_t addLeaf(NodeKind kind, std::size_t begin, std::size_t end, NodeId parent) {
+        const NodeId id = newNode(kind, parent);
+        m_nodes[id].startTag = span(begin, end);
+        m_nodes[id].endTag = span(end, end);
+        return end;
+    }
+
+    // Offset just past the first `c` at or after from, or the end of the text.
+    std::size_t findByte(std::size_t from, char c) const {
+        if (from >= m_n) {
+            return m_n;
+        }
+        const void* found = std::memchr(m_s + from, c, m_n - from);
+        return found == nullptr ? m_n : static_cast<const char*>(found) - m_s + 1;
+    }
+
+    // Offset just past the first occurrence of needle at or after from, or the end.
+    std::size_t findText(std::size_t from, std::string_view needle) const {
+        if (from >= m_n) {
+            return m_n;
+        }
+        const std::size_t pos = std::string_view(m_s + from, m_n - from).find(needle);
+        return pos == std::string_view::npos ? m_n : from + pos + needle.size();
+    }
+
+    // The end of a JSP block that starts at lt ("<%").
+    std::size_t jspEnd(std::size_t lt) const {
+        if (lt + 3 < m_n && m_s[lt + 2] == '-' && m_s[lt + 3] == '-') {
+            return findText(lt + 4, "--%>");
+        }
+        return findText(lt + 2, "%>");
+    }
+
+    std::size_t parseJsp(std::size_t lt, NodeId parent) {
+        const char c = lt + 2 < m_n ? m_s[lt + 2] : '\0';
+        if (c == '@') {
+            const NodeId id = newNode(NodeKind::JspDirective, parent);
+            m_nodes[id].name = span(lt + 1, lt + 3);
+            const std::size_t end = parseAttributes(id, lt + 3, true);
+            m_nodes[id].startTag = span(lt, end);
+            m_nodes[id].endTag = span(end, end);
+            return end;
+        }
+        NodeKind kind = NodeKind::JspScriptlet;
+        if (c == '=') {
+            kind = NodeKind::JspExpression;
+        } else if (c == '!') {
+            kind = NodeKind::JspDeclaration;
+        } else if (c == '-' && lt + 3 < m_n && m_s[lt + 3] == '-') {
+            kind = NodeKind::JspComment;
+        }
+        return addLeaf(kind, lt, jspEnd(lt), parent);
+    }
+
+    std::size_t parseBang(std::size_t lt) {
+        if (lt + 3 < m_n && m_s[lt + 2] == '-' && m_s[lt + 3] == '-') {
+            return addLeaf(NodeKind::Comment, lt, findText(lt + 4, "-->"), current());
+        }
+        constexpr std::string_view kDoctype = "doctype";
+        bool doctype = lt + 2 + kDoctype.size() <= m_n;
+        for (std::size_t k = 0; doctype && k < kDoctype.size(); ++k) {
+            doctype = lower(m_s[lt + 2 + k]) == kDoctype[k];
+        }
+        return addLeaf(doctype ? NodeKind::Doctype : NodeKind::Comment, lt, findByte(lt + 2, '>'), current());
+    }
+
+    // Name end: blanks, "/", ">" and a JSP block end a tag name.
+    std::size_t nameEnd(std::size_t from) const {
+        std::size_t i = from;
+        while (i < m_n) {
+            const char c = m_s[i];
+            if (isSpace(c) || c == '/' || c == '>' || (c == '<' && i + 1 < m_n && m_s[i + 1] == '%')) {
+                break;
+            }
+            ++i;
+        }
+        return i;
+    }
+
+    std::uint32_t bucketOf(std::size_t begin, std::size_t end, char* lowered,
+                           std::size_t& loweredSize) const {
+        std::uint32_t hash = 2166136261u;
+        loweredSize = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const char c = lower(m_s[i]);
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+            if (loweredSize <= kLongestClassifiedName) {
+                lowered[loweredSize++] = c;
+            }
+        }
+        return hash % kNameBuckets;
+    }
+
+    // Parses the attributes of a tag from `from` up to and including its end
+    // (">", "/>", or "%>" for a directive); returns the offset after the tag.
+    std::size_t parseAttributes(NodeId id, std::size_t from, bool directive) {
+        const auto first = static_cast<std::uint32_t>(m_attributes.size());
+        std::size_t pos = from;
+        std::size_t end = m_n;
+        std::size_t leadStart = from;
+        m_terminated = false;
+        m_selfClosing = false;
+        while (true) {
+            leadStart = pos;
+            while (pos < m_n && (isSpace(m_s[pos]) ||
+                                 (!directive && m_s[pos] == '/' && pos + 1 < m_n && m_s[pos + 1] != '>'))) {
+                ++pos;
+            }
+            if (pos >= m_n) {
+                end = m_n;
+                break;
+            }
+            const char c = m_s[pos];
+            if (directive) {
+                if (c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+                    end = pos + 2;
+                    m_terminated = true;
+                    break;
+                }
+            } else if (c == '>') {
+                end = pos + 1;
+                m_terminated = true;
+                break;
+            } else if (c == '/' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+                end = pos + 2;
+                m_terminated = true;
+                m_selfClosing = true;
+                break;
+            }
+            Attribute& a = m_attributes.emplace_back();
+            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
+                const std::size_t e = jspEnd(pos);
+                a.whole = span(leadStart, e);
+                a.name = span(pos, e);
+                a.value = span(e, e);
+                a.flags = Attribute::Jsp;
+                pos = e;
+                continue;
+            }
+            const std::size_t nameStart = pos;
+            ++pos; // the first character is always part of the name, even "="
+            while (pos < m_n) {
+                const char d = m_s[pos];
+                if (isSpace(d) || d == '=' || d == '>' || (!directive && d == '/') ||
+                    (d == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') ||
+                    (directive && d == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
+                    break;
+                }
+                ++pos;
+            }
+            a.name = span(nameStart, pos);
+            std::size_t p = pos;
+            while (p < m_n && isSpace(m_s[p])) {
+                ++p;
+            }
+            if (p >= m_n || m_s[p] != '=') {
+                a.whole = span(leadStart, pos);
+                a.value = span(pos, pos);
+                continue;
+            }
+            ++p;
+            while (p < m_n && isSpace(m_s[p])) {
+                ++p;
+            }
+            a.flags = Attribute::HasValue;
+            if (p < m_n && (m_s[p] == '"' || m_s[p] == '\'')) {
+                const char q = m_s[p];
+                a.quote = q;
+                const std::size_t valueEnd = quotedValueEnd(p + 1, q);
+                a.value = span(p + 1, valueEnd);
+                pos = valueEnd < m_n ? valueEnd + 1 : m_n;
+            } else {
+                const std::size_t valueEnd = unquotedValueEnd(p, directive);
+                a.value = span(p, valueEnd);
+                pos = valueEnd;
+            }
+            a.whole = span(leadStart, pos);
+        }
+        Node& node = m_nodes[id];
+        node.firstAttribute = first;
+        node.attributeCount = static_cast<std::uint32_t>(m_attributes.size()) - first;
+        node.tail = span(leadStart, end);
+        return end;
+    }
+
+    // Offset of the closing quote (or the end of the text); JSP blocks inside
+    // the value may hold quotes of their own.
+    std::size_t quotedValueEnd(std::size_t from, char q) const {
+        std::size_t pos = from;
+        while (pos < m_n) {
+            const void* found = std::memchr(m_s + pos, q, m_n - pos);
+            const std::size_t quote = found == nullptr ? m_n : static_cast<const char*>(found) - m_s;
+            const std::size_t jsp = findJspOpen(pos, quote);
+            if (jsp == quote) {
+                return quote;
+            }
+            pos = jspEnd(jsp);
+        }
+        return m_n;
+    }
+
+    // The first "<%" in [from, limit), or limit.
+    std::size_t findJspOpen(std::size_t from, std::size_t limit) const {
+        std::size_t pos = from;
+        while (pos < limit) {
+            const void* found = std::memchr(m_s + pos, '<', limit - pos);
+            if (found == nullptr) {
+                return limit;
+            }
+            const std::size_t lt = static_cast<const char*>(found) - m_s;
+            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
+                return lt;
+            }
+            pos = lt + 1;
+        }
+        return limit;
+    }
+
+    std::size_t unquotedValueEnd(std::size_t from, bool directive) const {
+        std::size_t pos = from;
+        while (pos < m_n) {
+            const char c = m_s[pos];
+            if (isSpace(c) || c == '>' || (directive && c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
+                break;
+            }
+            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
+                pos = jspEnd(pos);
+                continue;
+            }
+            ++pos;
+        }
+        return pos;
+    }
+
+    std::size_t parseStartTag(std::size_t lt) {
+        const std::size_t ne = nameEnd(lt + 1);
+        char lowered[kLongestClassifiedName + 1];
+        std::size_t loweredSize = 0;
+        const std::uint32_t bucket = bucketOf(lt + 1, ne, lowered, loweredSize);
+        const std::uint16_t cls =
+            loweredSize <= kLongestClassifiedName ? classify(lowered, loweredSize) : std::uint16_t{0};
+        closeImplied(cls, lt);
+
+        const NodeId id = newNode(NodeKind::Element, current());
+        m_nodes[id].name = span(lt + 1, ne);
+        const std::size_t end = parseAttributes(id, ne, false);
+        Node& node = m_nodes[id];
+        node.startTag = span(lt, end);
+        if (!m_terminated || m_selfClosing || (cls & kVoid) != 0) {
+            node.endTag = span(end, end);
+            node.endName = node.endTag;
+            return end;
+        }
+        if ((cls & kRawText) != 0) {
+            return parseRawContent(end, std::string_view(m_s + lt + 1, ne - lt - 1), id);
+        }
+        m_open.push_back({id, cls, bucket});
+        ++m_counts[bucket];
+        return end;
+    }
+
+    // Content of a raw-text element up to its end tag: character data and JSP
+    // blocks. With an empty name, everything to the end is content.
+    std::size_t parseRawContent(std::size_t from, std::string_view name, NodeId id) {
+        std::size_t textStart = from;
+        std::size_t pos = from;
+        while (pos < m_n) {
+            const void* found = std::memchr(m_s + pos, '<', m_n - pos);
+            if (found == nullptr) {
+                break;
+            }
+            const std::size_t lt = static_cast<const char*>(found) - m_s;
+            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
+                addText(textStart, lt, id);
+                pos = parseJsp(lt, id);
+                textStart = pos;
+                continue;
+            }
+            if (!name.empty() && isEndTagOf(lt, name)) {
+                addText(textStart, lt, id);
+                const std::size_t end = findByte(lt + 2 + name.size(), '>');
+                m_nodes[id].endTag = span(lt, end);
+                m_nodes[id].endName = span(lt + 2, lt + 2 + name.size());
+                return end;
+            }
+            pos = lt + 1;
+        }
+        addText(textStart, m_n, id);
+        m_nodes[id].endTag = span(m_n, m_n);
+        m_nodes[id].endName = m_nodes[id].endTag;
+        return m_n;
+    }
+
+    bool isEndTagOf(std::size_t lt, std::string_view name) const {
+        if (lt + 2 + name.size() > m_n || m_s[lt + 1] != '/') {
+            return false;
+        }
+        for (std::size_t k = 0; k < name.size(); ++k) {
+            if (lower(m_s[lt + 2 + k]) != lower(name[k])) {
+                return false;
+            }
+        }
+        const std::size_t after = lt + 2 + name.size();
+        return after == m_n || isSpace(m_s[after]) || m_s[after] == '>' || m_s[after] == '/';
+    }
+
+    std::size_t parseEndTag(std::size_t lt) {
+        const std::size_t ne = nameEnd(lt + 2);
+        const std::size_t end = findByte(ne, '>');
+        char lowered[kLongestClassifiedName + 1];
+        std::size_t loweredSize = 0;
+        const std::uint32_t bucket = bucketOf(lt + 2, ne, lowered, loweredSize);
+        const std::string_view name(m_s + lt + 2, ne - lt - 2);
+        std::size_t match = m_open.size();
+        if (m_counts[bucket] != 0) {
+            for (std::size_t k = m_open.size(); k-- > 0;) {
+                if (m_open[k].bucket == bucket && sameName(m_open[k].id, name)) {
+                    match = k;
+                    break;
+                }
+            }
+        }
+        if (match == m_open.size()) {
+            const NodeId id = newNode(NodeKind::EndTag, current());
+            m_nodes[id].name = span(lt + 2, ne);
+            m_nodes[id].startTag = span(lt, end);
+            m_nodes[id].endTag = span(end, end);
+            return end;
+        }
+        while (m_open.size() > match + 1) {
+            closeTop(lt);
+        }
+        const NodeId id = m_open.back().id;
+        --m_counts[m_open.back().bucket];
+        m_open.pop_back();
+        m_nodes[id].endTag = span(lt, end);
+        m_nodes[id].endName = span(lt + 2, ne);
+        return end;
+    }
+
+    bool sameName(NodeId id, std::string_view name) const {
+        const Span s = m_nodes[id].name;
+        const std::string_view open(m_s + (s.begin - m_base), s.size());
+        return namesEqual(open, name);
+    }
+
+    void closeTop(std::size_t at) {
+        const NodeId id = m_open.back().id;
+        --m_counts[m_open.back().bucket];
+        m_open.pop_back();
+        m_nodes[id].endTag = span(at, at);
+        m_nodes[id].endName = m_nodes[id].endTag;
+    }
+
+    // Closes, at offset at, the open elements that a start tag of class cls ends.
+    void closeImplied(std::uint16_t cls, std::size_t at) {
+        if (cls == 0 || m_open.empty()) {
+            return;
+        }
+        if ((cls & kLi) != 0) {
+            closeMatching(kLi, 0, kScope | kList, at);
+        } else if ((cls & kDtDd) != 0) {
+            closeMatching(kDtDd, 0, kScope | kDl, at);
+        }
+        if ((cls & kClosesP) != 0) {
+            closeMatching(kP, 0, kScope, at);
+        } else if ((cls & kCell) != 0) {
+            closeMatching(kCell, 0, kScope | kTr | kTable | kSection, at);
+        } else if ((cls & kTr) != 0) {
+            closeMatching(kTr, kCell, kScope | kTable | kSection, at);
+        } else if ((cls & kSection) != 0) {
+            closeMatching(kSection, kCell | kTr, kScope | kTable, at);
+        } else if ((cls & kOption) != 0) {
+            closeMatching(kOption, 0, kScope | kSelect | kOptgroup, at);
+        } else if ((cls & kOptgroup) != 0) {
+            closeMatching(kOption | kOptgroup, 0, kScope | kSelect, at);
+        }
+    }
+
+    // Walks down the open elements: the first of class target is closed with
+    // everything above it; classes in pass are walked through (a TR start
+    // reaches past an open cell); a class in stop ends the walk.
+    void closeMatching(std::uint16_t target, std::uint16_t pass, std::uint16_t stop, std::size_t at) {
+        const std::size_t limit = m_open.size() > kImpliedCloseDepth ? m_open.size() - kImpliedCloseDepth : 0;
+        for (std::size_t k = m_open.size(); k-- > limit;) {
+            const std::uint16_t cls = m_open[k].cls;
+            if ((cls & target) != 0) {
+                while (m_open.size() > k) {
+                    closeTop(at);
+                }
+                return;
+            }
+            if ((cls & pass) != 0) {
+                continue;
+            }
+            if ((cls & stop) != 0) {
+                return;
+            }
+        }
+    }
+
+    std::vector<Node>& m_nodes;
+    std::vector<Attribute>& m_attributes;
+    const char* m_s;
+    std::size_t m_n;
+    std::uint32_t m_base;
+    NodeId m_root;
+    std::vector<OpenElement> m_open;
+    std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
+    bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
+    bool m_selfClosing = false;          // ... and in "/>"
+};
+
+} // namespace
+
+bool namesEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,
+                       bool rawText) {
+    Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent);
+    parser.run(rawText);
+}
+
+bool PageParser::isRawTextElement(std::string_view name) {
+    if (name.size() > kLongestClassifiedName || name.empty()) {
+        return false;
+    }
+    std::array<char, kLongestClassifiedName> lowered{};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        lowered[i] = lower(name[i]);
+    }
+    return (classify(lowered.data(), name.size()) & kRawText) != 0;
+}
+
+bool PageParser::isVoidElement(std::string_view name) {
+    if (name.size() > kLongestClassifiedName || name.empty()) {
+        return false;
+    }
+    std::array<char, kLongestClassifiedName> lowered{};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        lowered[i] = lower(name[i]);
+    }
+    return (classify(lowered.data(), name.size()) & kVoid) != 0;
+}
+
+} // namespace tp::tree

@@ -1,0 +1,836 @@
+#include "host/tree/PageTree.h"
+
+#include "host/tree/EntityDecoder.h"
+#include "host/tree/PageParser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace tp::tree {
+namespace {
+
+enum NodeFlags : std::uint8_t {
+    kDirty = 1,    // the node or something below it was edited: save it piece by piece
+    kDetached = 2, // removed from the document
+};
+
+inline bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isLowerCaseName(std::string_view name) {
+    bool anyLower = false;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            return false;
+        }
+        anyLower = anyLower || (c >= 'a' && c <= 'z');
+    }
+    return anyLower;
+}
+
+std::string lowerCased(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c | 0x20);
+        }
+    }
+    return out;
+}
+
+// A name the parser reads back as one attribute name.
+bool isValidAttributeName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (isSpace(c) || c == '"' || c == '\'' || c == '>' || c == '/' || c == '=' || c == '<' ||
+            c == '\0') {
+            return false;
+        }
+        if (c == '%' && i + 1 < name.size() && name[i + 1] == '>') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name the parser reads back as the same start tag.
+bool isValidTagName(std::string_view name) {
+    if (name.empty() || !((name[0] | 0x20) >= 'a' && (name[0] | 0x20) <= 'z')) {
+        return false;
+    }
+    for (const char c : name) {
+        if (isSpace(c) || c == '>' || c == '/' || c == '<' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The end of the JSP block starting at value[pos] ("<%"), as the parser finds
+// it; npos when the block is not closed inside the value.
+std::size_t jspEndIn(std::string_view value, std::size_t pos) {
+    if (pos + 3 < value.size() && value[pos + 2] == '-' && value[pos + 3] == '-') {
+        const std::size_t e = value.find("--%>", pos + 4);
+        return e == std::string_view::npos ? e : e + 4;
+    }
+    const std::size_t e = value.find("%>", pos + 2);
+    return e == std::string_view::npos ? e : e + 2;
+}
+
+// Visits the bytes of value that lie outside closed JSP blocks; an unclosed
+// "<%" is reported to onOpen (the parser would read on past the value).
+template <typename OnByte, typename OnOpen>
+void scanOutsideJsp(std::string_view value, OnByte onByte, OnOpen onOpen) {
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (value[i] == '<' && i + 1 < value.size() && value[i + 1] == '%') {
+            const std::size_t e = jspEndIn(value, i);
+            if (e != std::string_view::npos) {
+                i = e;
+                continue;
+            }
+            onOpen(i);
+            ++i;
+            continue;
+        }
+        onByte(i, value[i]);
+        ++i;
+    }
+}
+
+struct WrittenValue {
+    char quote = '"';
+    std::string text;
+};
+
+// Chooses how a value is written so that it can never end its attribute early:
+// keep the quote style where the value allows, switch where only the other
+// quote allows, else write the quote as a character reference. An unclosed
+// "<%" is written with "&lt;" so that it does not swallow the rest of the page.
+WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnquoted) {
+    bool hasDouble = false;
+    bool hasSingle = false;
+    bool needsQuotes = value.empty();
+    bool hasOpenJsp = false;
+    scanOutsideJsp(
+        value,
+        [&](std::size_t, char c) {
+            hasDouble = hasDouble || c == '"';
+            hasSingle = hasSingle || c == '\'';
+            needsQuotes = needsQuotes || isSpace(c) || c == '"' || c == '\'' || c == '=' || c == '<' ||
+                          c == '>' || c == '`';
+        },
+        [&](std::size_t) { hasOpenJsp = true; });
+    needsQuotes = needsQuotes || hasOpenJsp || value.find("<%") != std::string_view::npos;
+    WrittenValue out;
+    if (keepUnquoted && !needsQuotes) {
+        out.quote = 0;
+        out.text = std::string(value);
+        return out;
+    }
+    char q = currentQuote == '\'' ? '\'' : '"';
+    const bool hasCurrent = q == '"' ? hasDouble : hasSingle;
+    const bool hasOther = q == '"' ? hasSingle : hasDouble;
+    if (hasCurrent && !hasOther) {
+        q = q == '"' ? '\'' : '"';
+    }
+    out.quote = q;
+    if (!(q == '"' ? hasDouble : hasSingle) && !hasOpenJsp) {
+        out.text = std::string(value);
+        return out;
+    }
+    std::vector<std::pair<std::size_t, const char*>> replacements;
+    scanOutsideJsp(
+        value,
+        [&](std::size_t i, char c) {
+            if (c == q) {
+                replacements.emplace_back(i, q == '"' ? "&quot;" : "&#39;");
+            }
+        },
+        [&](std::size_t i) { replacements.emplace_back(i, "&lt;"); });
+    std::sort(replacements.begin(), replacements.end());
+    std::size_t from = 0;
+    for (const auto& [at, with] : replacements) {
+        out.text.append(value.substr(from, at - from));
+        out.text.append(with);
+        from = at + 1;
+    }
+    out.text.append(value.substr(from));
+    return out;
+}
+
+} // namespace
+
+PageTree::PageTree(std::string text) : m_source(std::move(text)) {
+    if (m_source.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
+        throw std::length_error("page too large for the page tree");
+    }
+    m_sourceSize = static_cast<std::uint32_t>(m_source.size());
+    m_nodes.reserve(m_source.size() / 24 + 4);
+    m_attributes.reserve(m_source.size() / 40 + 4);
+    Node& document = m_nodes.emplace_back();
+    document.kind = NodeKind::Document;
+    document.startTag = {0, 0};
+    document.endTag = {m_sourceSize, m_sourceSize};
+    PageParser::parse(*this, m_source, 0, 0, false);
+    for (Node& n : m_nodes) {
+        n.origin = n.startTag.begin;
+    }
+}
+
+std::string_view PageTree::text(Span span) const {
+    if (span.begin >= m_sourceSize && span.end > m_sourceSize) {
+        return std::string_view(m_added).substr(span.begin - m_sourceSize, span.size());
+    }
+    return std::string_view(m_source).substr(span.begin, span.size());
+}
+
+NodeId PageTree::nextInOrder(NodeId id, NodeId within) const {
+    const Node& n = m_nodes[id];
+    if (n.firstChild != kNoNode) {
+        return n.firstChild;
+    }
+    NodeId at = id;
+    while (at != kNoNode && at != within) {
+        if (m_nodes[at].nextSibling != kNoNode) {
+            return m_nodes[at].nextSibling;
+        }
+        at = m_nodes[at].parent;
+        if (at == within) {
+            return kNoNode;
+        }
+    }
+    return kNoNode;
+}
+
+bool PageTree::isAttached(NodeId id) const {
+    if (id >= m_nodes.size()) {
+        return false;
+    }
+    for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
+        if ((m_nodes[at].flags & kDetached) != 0) {
+            return false;
+        }
+        if (at == root()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PageTree::isTag(NodeId id) const {
+    const NodeKind k = m_nodes[id].kind;
+    return k != NodeKind::Document && k != NodeKind::Text;
+}
+
+std::string_view PageTree::tagName(NodeId id) const {
+    switch (m_nodes[id].kind) {
+    case NodeKind::Document:
+        return "";
+    case NodeKind::Text:
+        return "#text";
+    case NodeKind::Comment:
+        return "!--";
+    case NodeKind::Doctype:
+        return "!DOCTYPE";
+    case NodeKind::ProcessingInstruction:
+        return "?";
+    case NodeKind::JspScriptlet:
+        return "%";
+    case NodeKind::JspExpression:
+        return "%=";
+    case NodeKind::JspDeclaration:
+        return "%!";
+    case NodeKind::JspComment:
+        return "%--";
+    case NodeKind::JspDirective:
+    case NodeKind::Element:
+    case NodeKind::EndTag:
+        break;
+    }
+    return text(m_nodes[id].name);
+}
+
+std::string_view PageTree::startTagText(NodeId id) const {
+    return text(m_nodes[id].startTag);
+}
+
+std::string_view PageTree::endTagText(NodeId id) const {
+    return text(m_nodes[id].endTag);
+}
+
+bool PageTree::isSelfClosing(NodeId id) const {
+    const Node& n = m_nodes[id];
+    if (n.kind != NodeKind::Element) {
+        return false;
+    }
+    const std::string_view tail = text(n.tail);
+    return tail.size() >= 2 && tail.substr(tail.size() - 2) == "/>";
+}
+
+AttributeView PageTree::attribute(NodeId id, std::uint32_t index) const {
+    const Attribute& a = m_attributes[m_nodes[id].firstAttribute + index];
+    AttributeView v;
+    v.name = text(a.name);
+    v.value = text(a.value);
+    v.whole = text(a.whole);
+    v.quote = a.quote;
+    v.hasValue = (a.flags & Attribute::HasValue) != 0;
+    v.isJsp = (a.flags & Attribute::Jsp) != 0;
+    return v;
+}
+
+std::optional<std::uint32_t> PageTree::findAttribute(NodeId id, std::string_view name) const {
+    const Node& n = m_nodes[id];
+    for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
+        const Attribute& a = m_attributes[n.firstAttribute + i];
+        if ((a.flags & Attribute::Jsp) == 0 && namesEqual(text(a.name), name)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> PageTree::attributeValue(NodeId id, std::string_view name) const {
+    const auto index = findAttribute(id, name);
+    if (!index) {
+        return std::nullopt;
+    }
+    return text(m_attributes[m_nodes[id].firstAttribute + *index].value);
+}
+
+std::optional<std::string> PageTree::decodedAttributeValue(NodeId id, std::string_view name) const {
+    const auto value = attributeValue(id, name);
+    if (!value) {
+        return std::nullopt;
+    }
+    return decodeCharacterReferences(*value, true);
+}
+
+// --- edits -------------------------------------------------------------------
+
+void PageTree::markEdited(NodeId id) {
+    m_edited = true;
+    for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
+        if ((m_nodes[at].flags & kDirty) != 0) {
+            return;
+        }
+        m_nodes[at].flags |= kDirty;
+    }
+}
+
+bool PageTree::canEditTag(NodeId id) const {
+    if (id >= m_nodes.size() || !isAttached(id)) {
+        return false;
+    }
+    const NodeKind k = m_nodes[id].kind;
+    return k == NodeKind::Element || k == NodeKind::JspDirective;
+}
+
+void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name) {
+    Node& n = m_nodes[id];
+    std::string out;
+    out.reserve(n.startTag.size() + 64);
+    out.append(text({n.startTag.begin, n.name.begin}));
+    const std::size_t nameAt = out.size();
+    out.append(name);
+    const std::size_t nameEnd = out.size();
+    std::vector<Attribute> written;
+    written.reserve(attributes.size());
+    for (const AttributeEdit& e : attributes) {
+        Attribute a;
+        const std::size_t wholeAt = out.size();
+        if (e.verbatim) {
+            const Attribute& old = m_attributes[e.index];
+            out.append(text(old.whole));
+            a = old;
+            const auto shift = [&](Span s) {
+                return Span{static_cast<std::uint32_t>(wholeAt + (s.begin - old.whole.begin)),
+                            static_cast<std::uint32_t>(wholeAt + (s.end - old.whole.begin))};
+            };
+            a.whole = shift(old.whole);
+            a.name = shift(old.name);
+            a.value = shift(old.value);
+        } else {
+            out.append(e.lead);
+            a.name = {static_cast<std::uint32_t>(wholeAt + e.nameOffset),
+                      static_cast<std::uint32_t>(wholeAt + e.nameOffset + e.nameSize)};
+            if (e.hasValue) {
+                if (e.quote != 0) {
+                    out.push_back(e.quote);
+                }
+                const std::size_t valueAt = out.size();
+                out.append(e.value);
+                a.value = {static_cast<std::uint32_t>(valueAt), static_cast<std::uint32_t>(out.size())};
+                if (e.quote != 0) {
+                    out.push_back(e.quote);
+                }
+                a.flags = Attribute::HasValue;
+                a.quote = e.quote;
+            } else {
+                a.value = {static_cast<std::uint32_t>(out.size()), static_cast<std::uint32_t>(out.size())};
+            }
+            a.whole = {static_cast<std::uint32_t>(wholeAt), static_cast<std::uint32_t>(out.size())};
+        }
+        written.push_back(a);
+    }
+    const std::size_t tailAt = out.size();
+    out.append(text(n.tail));
+
+    const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
+    m_added.append(out);
+    const auto rebase = [&](Span s) { return Span{base + s.begin, base + s.end}; };
+    n.startTag = {base, static_cast<std::uint32_t>(base + out.size())};
+    n.name = rebase({static_cast<std::uint32_t>(nameAt), static_cast<std::uint32_t>(nameEnd)});
+    n.tail = {static_cast<std::uint32_t>(base + tailAt), n.startTag.end};
+    n.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
+    n.attributeCount = static_cast<std::uint32_t>(written.size());
+    for (Attribute& a : written) {
+        a.whole = rebase(a.whole);
+        a.name = rebase(a.name);
+        a.value = rebase(a.value);
+        m_attributes.push_back(a);
+    }
+    markEdited(id);
+}
+
+std::vector<PageTree::AttributeEdit> PageTree::currentAttributes(NodeId id) const {
+    const Node& n = m_nodes[id];
+    std::vector<AttributeEdit> list(n.attributeCount);
+    for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
+        list[i].verbatim = true;
+        list[i].index = n.firstAttribute + i;
+    }
+    return list;
+}
+
+bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value) {
+    if (!canEditTag(id) || !isValidAttributeName(name)) {
+        return false;
+    }
+    std::vector<AttributeEdit> list = currentAttributes(id);
+    const auto index = findAttribute(id, name);
+    AttributeEdit e;
+    e.verbatim = false;
+    e.hasValue = value.has_value();
+    if (index) {
+        const Attribute& old = m_attributes[m_nodes[id].firstAttribute + *index];
+        const bool oldHasValue = (old.flags & Attribute::HasValue) != 0;
+        if (!value && !oldHasValue) {
+            return true;
+        }
+        if (value && oldHasValue && text(old.value) == *value) {
+            return true;
+        }
+        e.nameOffset = old.name.begin - old.whole.begin;
+        e.nameSize = old.name.size();
+        if (value) {
+            if (oldHasValue) {
+                const std::uint32_t leadEnd = old.value.begin - (old.quote != 0 ? 1 : 0);
+                e.lead = std::string(text({old.whole.begin, leadEnd}));
+                const WrittenValue w = writeValue(*value, old.quote, old.quote == 0);
+                e.quote = w.quote;
+                e.value = w.text;
+            } else {
+                e.lead = std::string(text({old.whole.begin, old.name.end})) + "=";
+                const WrittenValue w = writeValue(*value, '"', false);
+                e.quote = w.quote;
+                e.value = w.text;
+            }
+        } else {
+            e.lead = std::string(text({old.whole.begin, old.name.end}));
+        }
+        list[*index] = std::move(e);
+    } else {
+        const std::string_view tag = text(m_nodes[id].name);
+        const std::string written = isLowerCaseName(tag) ? lowerCased(name) : std::string(name);
+        e.lead = " " + written;
+        e.nameOffset = 1;
+        e.nameSize = written.size();
+        if (value) {
+            e.lead += "=";
+            const WrittenValue w = writeValue(*value, '"', false);
+            e.quote = w.quote;
+            e.value = w.text;
+        }
+        list.push_back(std::move(e));
+    }
+    writeStartTag(id, list, text(m_nodes[id].name));
+    return true;
+}
+
+bool PageTree::setAttribute(NodeId id, std::string_view name, std::string_view value) {
+    return setAttributeImpl(id, name, value);
+}
+
+bool PageTree::setBareAttribute(NodeId id, std::string_view name) {
+    return setAttributeImpl(id, name, std::nullopt);
+}
+
+bool PageTree::removeAttribute(NodeId id, std::string_view name) {
+    if (!canEditTag(id)) {
+        return false;
+    }
+    const auto index = findAttribute(id, name);
+    if (!index) {
+        return false;
+    }
+    std::vector<AttributeEdit> list = currentAttributes(id);
+    list.erase(list.begin() + *index);
+    writeStartTag(id, list, text(m_nodes[id].name));
+    return true;
+}
+
+bool PageTree::renameTag(NodeId id, std::string_view name) {
+    if (id >= m_nodes.size() || m_nodes[id].kind != NodeKind::Element || !isAttached(id) ||
+        !isValidTagName(name)) {
+        return false;
+    }
+    if (text(m_nodes[id].name) == name) {
+        return true;
+    }
+    Node& n = m_nodes[id];
+    if (!n.endName.empty()) {
+        std::string end(text({n.endTag.begin, n.endName.begin}));
+        const std::size_t nameAt = end.size();
+        end.append(name);
+        end.append(text({n.endName.end, n.endTag.end}));
+        const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
+        m_added.append(end);
+        n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
+        n.endName = {static_cast<std::uint32_t>(base + nameAt),
+                     static_cast<std::uint32_t>(base + nameAt + name.size())};
+    }
+    writeStartTag(id, currentAttributes(id), name);
+    return true;
+}
+
+void PageTree::unlink(NodeId id) {
+    Node& n = m_nodes[id];
+    if (n.parent == kNoNode) {
+        return;
+    }
+    Node& p = m_nodes[n.parent];
+    if (n.previousSibling != kNoNode) {
+        m_nodes[n.previousSibling].nextSibling = n.nextSibling;
+    } else {
+        p.firstChild = n.nextSibling;
+    }
+    if (n.nextSibling != kNoNode) {
+        m_nodes[n.nextSibling].previousSibling = n.previousSibling;
+    } else {
+        p.lastChild = n.previousSibling;
+    }
+    n.previousSibling = kNoNode;
+    n.nextSibling = kNoNode;
+}
+
+void PageTree::linkBefore(NodeId parent, NodeId before, NodeId child) {
+    Node& c = m_nodes[child];
+    Node& p = m_nodes[parent];
+    c.parent = parent;
+    c.nextSibling = before;
+    if (before == kNoNode) {
+        c.previousSibling = p.lastChild;
+        if (p.lastChild != kNoNode) {
+            m_nodes[p.lastChild].nextSibling = child;
+        } else {
+            p.firstChild = child;
+        }
+        p.lastChild = child;
+        return;
+    }
+    Node& b = m_nodes[before];
+    c.previousSibling = b.previousSibling;
+    if (b.previousSibling != kNoNode) {
+        m_nodes[b.previousSibling].nextSibling = child;
+    } else {
+        p.firstChild = child;
+    }
+    b.previousSibling = child;
+}
+
+bool PageTree::removeNode(NodeId id) {
+    if (id == root() || id >= m_nodes.size() || !isAttached(id)) {
+        return false;
+    }
+    const NodeId parent = m_nodes[id].parent;
+    unlink(id);
+    m_nodes[id].flags |= kDetached;
+    markEdited(parent);
+    return true;
+}
+
+NodeId PageTree::insertMarkup(NodeId anchor, InsertWhere where, std::string_view source) {
+    if (anchor >= m_nodes.size() || !isAttached(anchor)) {
+        return kNoNode;
+    }
+    NodeId parent = kNoNode;
+    NodeId before = kNoNode;
+    switch (where) {
+    case InsertWhere::BeforeBegin:
+    case InsertWhere::AfterEnd:
+        if (anchor == root()) {
+            return kNoNode;
+        }
+        parent = m_nodes[anchor].parent;
+        before = where == InsertWhere::BeforeBegin ? anchor : m_nodes[anchor].nextSibling;
+        break;
+    case InsertWhere::AfterBegin:
+    case InsertWhere::BeforeEnd:
+        if (m_nodes[anchor].kind != NodeKind::Element && m_nodes[anchor].kind != NodeKind::Document) {
+            return kNoNode;
+        }
+        parent = anchor;
+        before = where == InsertWhere::AfterBegin ? m_nodes[anchor].firstChild : kNoNode;
+        break;
+    }
+    if (source.empty()) {
+        return kNoNode;
+    }
+    const bool rawText =
+        m_nodes[parent].kind == NodeKind::Element && PageParser::isRawTextElement(text(m_nodes[parent].name));
+    const NodeId holder = parseFragment(source, rawText);
+    NodeId first = m_nodes[holder].firstChild;
+    const NodeId result = first;
+    while (first != kNoNode) {
+        const NodeId next = m_nodes[first].nextSibling;
+        unlink(first);
+        linkBefore(parent, before, first);
+        first = next;
+    }
+    markEdited(parent);
+    return result;
+}
+
+NodeId PageTree::parseFragment(std::string_view source, bool rawText) {
+    if (m_sourceSize + m_added.size() + source.size() >=
+        std::numeric_limits<std::uint32_t>::max() / 2 + 0x7FFFFFFFu) {
+        throw std::length_error("page tree too large");
+    }
+    const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
+    m_added.append(source);
+    const auto holder = static_cast<NodeId>(m_nodes.size());
+    Node& h = m_nodes.emplace_back();
+    h.kind = NodeKind::Document;
+    h.flags = kDetached;
+    h.startTag = {base, base};
+    h.endTag = {static_cast<std::uint32_t>(base + source.size()),
+                static_cast<std::uint32_t>(base + source.size())};
+    const std::string_view view = std::string_view(m_added).substr(base - m_sourceSize, source.size());
+    PageParser::parse(*this, view, base, holder, rawText);
+    return holder;
+}
+
+bool PageTree::replaceContent(NodeId id, std::string_view source) {
+    if (id >= m_nodes.size() || !isAttached(id)) {
+        return false;
+    }
+    const Node& n = m_nodes[id];
+    if (n.kind != NodeKind::Element || isSelfClosing(id) || PageParser::isVoidElement(text(n.name))) {
+        return false;
+    }
+    for (NodeId child = n.firstChild; child != kNoNode;) {
+        const NodeId next = m_nodes[child].nextSibling;
+        unlink(child);
+        m_nodes[child].flags |= kDetached;
+        child = next;
+    }
+    markEdited(id);
+    if (!source.empty()) {
+        insertMarkup(id, InsertWhere::BeforeEnd, source);
+    }
+    return true;
+}
+
+// --- saving ------------------------------------------------------------------
+
+void PageTree::serialize(NodeId top, bool inner, std::string& out) const {
+    const auto appendSpan = [&](Span s) {
+        if (!s.empty()) {
+            out.append(text(s));
+        }
+    };
+    const auto isClean = [&](const Node& n) {
+        return (n.flags & kDirty) == 0 && n.kind != NodeKind::Document &&
+               (n.startTag.begin < m_sourceSize) == (n.endTag.end <= m_sourceSize) &&
+               n.startTag.begin <= n.endTag.end;
+    };
+    const Node& t = m_nodes[top];
+    if (!inner) {
+        if (isClean(t)) {
+            appendSpan({t.startTag.begin, t.endTag.end});
+            return;
+        }
+        appendSpan(t.startTag);
+    }
+    // Walk the subtree in document order with parent links: no recursion, no stack.
+    NodeId at = t.firstChild;
+    while (at != kNoNode) {
+        const Node& n = m_nodes[at];
+        if (isClean(n)) {
+            appendSpan({n.startTag.begin, n.endTag.end});
+        } else {
+            appendSpan(n.startTag);
+            if (n.firstChild != kNoNode) {
+                at = n.firstChild;
+                continue;
+            }
+            appendSpan(n.endTag);
+        }
+        // Leave finished nodes: close each parent whose children are done.
+        while (at != kNoNode && m_nodes[at].nextSibling == kNoNode) {
+            at = m_nodes[at].parent;
+            if (at == top) {
+                at = kNoNode;
+                break;
+            }
+            appendSpan(m_nodes[at].endTag);
+        }
+        if (at != kNoNode) {
+            at = m_nodes[at].nextSibling;
+        }
+    }
+    if (!inner) {
+        appendSpan(t.endTag);
+    }
+}
+
+void PageTree::saveTo(std::string& out) const {
+    if (!m_edited) {
+        out.append(m_source);
+        return;
+    }
+    serialize(root(), true, out);
+}
+
+std::string PageTree::save() const {
+    if (!m_edited) {
+        return m_source;
+    }
+    std::string out;
+    out.reserve(m_source.size() + m_added.size());
+    serialize(root(), true, out);
+    return out;
+}
+
+std::string PageTree::innerSource(NodeId id) const {
+    std::string out;
+    serialize(id, true, out);
+    return out;
+}
+
+std::string PageTree::outerSource(NodeId id) const {
+    std::string out;
+    if (id == root()) {
+        saveTo(out);
+        return out;
+    }
+    serialize(id, false, out);
+    return out;
+}
+
+// --- positions -----------------------------------------------------------------
+
+std::optional<std::uint32_t> PageTree::sourceOffset(NodeId id) const {
+    const std::uint32_t origin = m_nodes[id].origin;
+    if (origin == kNoOffset) {
+        return std::nullopt;
+    }
+    return origin;
+}
+
+void PageTree::buildLineStarts() const {
+    if (!m_lineStarts.empty()) {
+        return;
+    }
+    m_lineStarts.push_back(0);
+    const char* s = m_source.data();
+    std::size_t pos = 0;
+    while (pos < m_source.size()) {
+        const void* found = std::memchr(s + pos, '\n', m_source.size() - pos);
+        if (found == nullptr) {
+            break;
+        }
+        pos = static_cast<const char*>(found) - s + 1;
+        m_lineStarts.push_back(static_cast<std::uint32_t>(pos));
+    }
+}
+
+LineColumn PageTree::lineColumnAt(std::uint32_t offset) const {
+    buildLineStarts();
+    const auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    const auto line = static_cast<std::uint32_t>(it - m_lineStarts.begin());
+    return {line, offset - m_lineStarts[line - 1] + 1};
+}
+
+std::optional<LineColumn> PageTree::lineColumn(NodeId id) const {
+    const auto offset = sourceOffset(id);
+    if (!offset) {
+        return std::nullopt;
+    }
+    return lineColumnAt(*offset);
+}
+
+std::optional<std::uint32_t> PageTree::offsetAt(LineColumn position) const {
+    buildLineStarts();
+    if (position.line == 0 || position.column == 0 || position.line > m_lineStarts.size()) {
+        return std::nullopt;
+    }
+    const std::uint32_t start = m_lineStarts[position.line - 1];
+    const std::uint32_t lineEnd =
+        position.line < m_lineStarts.size() ? m_lineStarts[position.line] - 1 : m_sourceSize;
+    const std::uint64_t offset = std::uint64_t{start} + position.column - 1;
+    if (offset > lineEnd) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(offset);
+}
+
+NodeId PageTree::innermostTagAt(std::uint32_t offset) const {
+    NodeId found = kNoNode;
+    NodeId at = m_nodes[root()].firstChild;
+    while (at != kNoNode) {
+        const Node& n = m_nodes[at];
+        const bool inSource = n.startTag.end <= m_sourceSize && n.endTag.end <= m_sourceSize;
+        const bool holds =
+            inSource && n.startTag.begin <= offset && offset < std::max(n.endTag.end, n.startTag.end);
+        if (holds && (n.kind == NodeKind::Element || n.kind == NodeKind::JspDirective)) {
+            found = at;
+            at = n.firstChild;
+            continue;
+        }
+        at = n.nextSibling;
+    }
+    return found;
+}
+
+// --- queries -------------------------------------------------------------------
+
+std::vector<NodeId> PageTree::findAll(std::string_view tagName) const {
+    std::vector<NodeId> out;
+    for (NodeId at = nextInOrder(root()); at != kNoNode; at = nextInOrder(at)) {
+        const NodeKind k = m_nodes[at].kind;
+        if (k != NodeKind::Text && k != NodeKind::EndTag && namesEqual(this->tagName(at), tagName)) {
+            out.push_back(at);
+        }
+    }
+    return out;
+}
+
+NodeId PageTree::htmlElement() const {
+    for (NodeId at = nextInOrder(root()); at != kNoNode; at = nextInOrder(at)) {
+        if (m_nodes[at].kind == NodeKind::Element && namesEqual(text(m_nodes[at].name), "html")) {
+            return at;
+        }
+    }
+    return kNoNode;
+}
+
+} // namespace tp::tree
