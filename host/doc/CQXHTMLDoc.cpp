@@ -1,0 +1,141 @@
+#include "host/doc/CQXHTMLDoc.h"
+
+#include "platform/com/Bstr.h"
+#include "platform/com/Utf.h"
+
+namespace {
+
+// Answered only by our own documents, so that the host can reach the tree
+// behind an IQXHTMLDoc without a cast on trust.
+constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{54504910-5450-4000-8000-746167707270}");
+
+tp::doc::ServerPageObjectFactory g_serverPageObjectFactory = nullptr;
+
+template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
+    if (!ppOut)
+        return E_POINTER;
+    object.CopyTo(ppOut);
+    return object ? S_OK : S_FALSE;
+}
+
+} // namespace
+
+namespace tp::doc {
+void SetServerPageObjectFactory(ServerPageObjectFactory factory) {
+    g_serverPageObjectFactory = factory;
+}
+} // namespace tp::doc
+
+CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
+    : m_tree(text), m_path(std::move(path)), m_fileText(std::move(text)) {}
+
+void* CQXHTMLDoc::QueryExtraInterface(REFIID riid) {
+    return riid == kIID_CQXHTMLDoc ? this : nullptr;
+}
+
+CQXHTMLDoc* CQXHTMLDoc::FromInterface(IQXHTMLDoc* pDoc) {
+    if (!pDoc)
+        return nullptr;
+    void* found = nullptr;
+    if (FAILED(pDoc->QueryInterface(kIID_CQXHTMLDoc, &found)) || !found)
+        return nullptr;
+    auto* doc = static_cast<CQXHTMLDoc*>(found);
+    doc->Release(); // the caller's pointer keeps the document alive
+    return doc;
+}
+
+HRESULT CQXHTMLDoc::SetModified(BOOL bModified) {
+    m_modified = bModified != FALSE;
+    if (m_modified)
+        ++m_revision;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::GetModified(BOOL* pbModified) {
+    if (!pbModified)
+        return E_POINTER;
+    *pbModified = m_modified ? TRUE : FALSE;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::GetText(BSTR* pText, BOOL bCurrent) {
+    if (!pText)
+        return E_POINTER;
+    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(m_fileText));
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::get_Path(BSTR* pPath) {
+    if (!pPath)
+        return E_POINTER;
+    *pPath = com::AllocBstr(std::string_view(m_path.string()));
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::get_ServerLanguage(BSTR* pLanguage) {
+    if (!pLanguage)
+        return E_POINTER;
+    *pLanguage = com::AllocBstr(std::u16string_view(m_serverLanguage));
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::put_ServerLanguage(BSTR language) {
+    m_serverLanguage = std::u16string(com::BstrView(language));
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::GetServerPageObject(IDispatch** ppObject) {
+    return CopyOut(m_serverPageObject, ppObject);
+}
+
+HRESULT CQXHTMLDoc::CreateServerPageObject() {
+    if (m_serverPageObject || !g_serverPageObjectFactory)
+        return E_FAIL;
+    CComPtr<IDispatch> created;
+    HRESULT hr = g_serverPageObjectFactory(this, &created);
+    if (FAILED(hr))
+        return hr;
+    if (!created)
+        return E_FAIL;
+    m_serverPageObject = created;
+    ++m_revision;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::RemoveServerPageObject() {
+    if (!m_serverPageObject)
+        return S_FALSE;
+    m_serverPageObject = nullptr;
+    ++m_revision;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::putref_ServerPageObject(IDispatch* pObject) {
+    m_serverPageObject = pObject;
+    ++m_revision;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::GetPageParams(IDispatch** ppParams) {
+    return CopyOut(m_pageParams ? m_pageParams : m_serverPageObject, ppParams);
+}
+
+HRESULT CQXHTMLDoc::putref_PageParams(IDispatch* pParams) {
+    m_pageParams = pParams;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::GetTreeHostObject(IUnknown** ppObject) {
+    return CopyOut(m_treeHostObject, ppObject);
+}
+
+HRESULT CQXHTMLDoc::putref_TreeHostObject(IUnknown* pObject) {
+    m_treeHostObject = pObject;
+    return S_OK;
+}
+
+void CQXHTMLDoc::NoteSaved(std::string savedText) {
+    m_fileText = std::move(savedText);
+    m_modified = false;
+    ++m_revision;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The document of one page open in the editor: it owns the page's tree and
+// knows its file, its modified flag, its server language and the server-side
+// objects kept for it. Its text is the tree saved to text.
+
+#include "host/doc/IQXHTMLDoc.h"
+#include "host/tree/PageTree.h"
+#include "platform/com/Unknown.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc> {
+public:
+    // Parses the text as the page's tree; the text is what was read from path.
+    CQXHTMLDoc(std::string text, std::filesystem::path path);
+
+    HRESULT SetModified(BOOL bModified) override;
+    HRESULT GetModified(BOOL* pbModified) override;
+    HRESULT GetText(BSTR* pText, BOOL bCurrent) override;
+    HRESULT get_Path(BSTR* pPath) override;
+    HRESULT get_ServerLanguage(BSTR* pLanguage) override;
+    HRESULT put_ServerLanguage(BSTR language) override;
+    HRESULT GetServerPageObject(IDispatch** ppObject) override;
+    HRESULT CreateServerPageObject() override;
+    HRESULT RemoveServerPageObject() override;
+    HRESULT putref_ServerPageObject(IDispatch* pObject) override;
+    HRESULT GetPageParams(IDispatch** ppParams) override;
+    HRESULT putref_PageParams(IDispatch* pParams) override;
+    HRESULT GetTreeHostObject(IUnknown** ppObject) override;
+    HRESULT putref_TreeHostObject(IUnknown* pObject) override;
+
+    // The page's own tree: edits to it are edits of the page.
+    tp::tree::PageTree& Tree() { return m_tree; }
+    const tp::tree::PageTree& Tree() const { return m_tree; }
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // The page text now: the tree saved to text.
+    std::string CurrentText() const { return m_tree.save(); }
+    // The text last read from or saved to the file.
+    const std::string& FileText() const { return m_fileText; }
+    // After a successful save of CurrentText(): the file now holds it.
+    void NoteSaved(std::string savedText);
+
+    // Counts the changes the document heard of (a mark as modified, a save,
+    // a server page object put or removed).
+    std::uint64_t Revision() const { return m_revision; }
+
+    // The document object behind an IQXHTMLDoc, when it is one of ours.
+    static CQXHTMLDoc* FromInterface(IQXHTMLDoc* pDoc);
+
+protected:
+    void* QueryExtraInterface(REFIID riid) override;
+
+private:
+    tp::tree::PageTree m_tree;
+    std::filesystem::path m_path;
+    std::string m_fileText;
+    std::u16string m_serverLanguage;
+    CComPtr<IDispatch> m_serverPageObject;
+    CComPtr<IDispatch> m_pageParams;
+    CComPtr<IUnknown> m_treeHostObject;
+    bool m_modified = false;
+    std::uint64_t m_revision = 0;
+};

@@ -1,0 +1,141 @@
+#include "host/doc/CurrentPageTreeCache.h"
+
+#include "host/doc/CQXHTMLDoc.h"
+#include "host/doc/IQXHTMLDoc.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tags/IQXTagService.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Stream.h"
+#include "platform/com/Utf.h"
+
+#include <limits>
+
+namespace tp::doc {
+namespace {
+
+struct CacheState {
+    IQXHTMLDoc* doc = nullptr; // identity only; the reference is in docRef
+    CComPtr<IQXHTMLDoc> docRef;
+    std::string text;
+    CComPtr<IUnknown> tree;
+    CComPtr<IQXTagList> tagList;
+    long parses = 0;
+    PageTreeParser parser = ParseWithHostParser;
+    PageTreeEditedCheck editedCheck = HostTreeWasEdited;
+};
+
+CacheState& State() {
+    static CacheState state;
+    return state;
+}
+
+std::string PageTextOf(IQXHTMLDoc* pDoc, HRESULT& hr) {
+    hr = S_OK;
+    // Our own documents give their tree's text without a detour through UTF-16.
+    if (CQXHTMLDoc* own = CQXHTMLDoc::FromInterface(pDoc))
+        return own->CurrentText();
+    CComBSTR text;
+    hr = pDoc->GetText(&text, TRUE);
+    return FAILED(hr) ? std::string() : text.ToUtf8();
+}
+
+HRESULT StreamOf(const std::string& bytes, CComPtr<IStream>& stream) {
+    if (bytes.size() > std::numeric_limits<ULONG>::max())
+        return E_OUTOFMEMORY;
+    stream = com::CreateMemoryStream();
+    if (!stream)
+        return E_OUTOFMEMORY;
+    ULONG written = 0;
+    HRESULT hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+    if (FAILED(hr))
+        return hr;
+    ULARGE_INTEGER size{};
+    size.QuadPart = written;
+    if (FAILED(hr = stream->SetSize(size)))
+        return hr;
+    LARGE_INTEGER start{};
+    return stream->Seek(start, STREAM_SEEK_SET, nullptr);
+}
+
+HRESULT ServiceTagList(CComPtr<IQXTagList>& tagList) {
+    CComPtr<IQXTagService> service;
+    HRESULT hr = service.CoCreateInstance(CLSID_QXTagService);
+    if (FAILED(hr))
+        return hr;
+    if (FAILED(hr = OleRun(service)))
+        return hr;
+    return service->GetTagList(&tagList);
+}
+
+bool CanReuse(CacheState& state, IQXHTMLDoc* pDoc, const std::string& text) {
+    if (!state.tree || state.doc != pDoc || state.text != text)
+        return false;
+    return !(state.editedCheck && state.editedCheck(state.tree));
+}
+
+} // namespace
+
+HRESULT CurrentPageTreeCache::Get(IQXHTMLDoc* pDoc, REFIID riid, void** ppTree, IQXTagList** ppTagList) {
+    if (!ppTree)
+        return E_POINTER;
+    *ppTree = nullptr;
+    if (ppTagList)
+        *ppTagList = nullptr;
+    if (!pDoc)
+        return E_FAIL;
+    CacheState& state = State();
+    HRESULT hr = S_OK;
+    std::string text = PageTextOf(pDoc, hr);
+    if (FAILED(hr))
+        return hr;
+
+    if (!CanReuse(state, pDoc, text)) {
+        CComPtr<IQXTagList> tagList;
+        if (FAILED(hr = ServiceTagList(tagList)))
+            return hr;
+        CComPtr<IStream> stream;
+        if (FAILED(hr = StreamOf(text, stream)))
+            return hr;
+        CComPtr<IUnknown> hostObject;
+        pDoc->GetTreeHostObject(&hostObject);
+        CComPtr<IUnknown> tree;
+        hr = state.parser(stream, tagList, hostObject, IUnknown::iid, reinterpret_cast<void**>(&tree));
+        if (FAILED(hr))
+            return hr;
+        ++state.parses;
+        state.doc = pDoc;
+        state.docRef = pDoc;
+        state.text = std::move(text);
+        state.tree = tree;
+        state.tagList = tagList;
+    }
+
+    if (FAILED(hr = state.tree->QueryInterface(riid, ppTree)))
+        return hr;
+    if (ppTagList)
+        state.tagList.CopyTo(ppTagList);
+    return S_OK;
+}
+
+void CurrentPageTreeCache::Clear() {
+    CacheState& state = State();
+    state.doc = nullptr;
+    state.docRef = nullptr;
+    state.text.clear();
+    state.text.shrink_to_fit();
+    state.tree = nullptr;
+    state.tagList = nullptr;
+}
+
+long CurrentPageTreeCache::ParseCount() {
+    return State().parses;
+}
+
+void CurrentPageTreeCache::SetParser(PageTreeParser parser, PageTreeEditedCheck editedCheck) {
+    Clear();
+    State().parser = parser ? parser : ParseWithHostParser;
+    State().editedCheck = parser ? editedCheck : HostTreeWasEdited;
+}
+
+} // namespace tp::doc
