@@ -609,7 +609,8 @@ private:
         } else if ((cls & kOption) != 0) {
             closeMatching(kOption, 0, kScope | kSelect | kOptgroup, at);
         } else if ((cls & kOptgroup) != 0) {
-            closeMatching(kOption | kOptgroup, 0, kScope | kSelect, at);
+            closeMatching(kOption, 0, kScope | kSelect | kOptgroup, at);
+            closeMatching(kOptgroup, 0, kScope | kSelect, at);
         }
     }
 

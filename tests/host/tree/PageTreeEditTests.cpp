@@ -1,0 +1,187 @@
+#include "host/tree/PageTree.h"
+#include "tests/host/tree/TreeDump.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tp::tree {
+namespace {
+
+// The first element (or directive) of the page with that tag name.
+NodeId first(const PageTree& tree, std::string_view name) {
+    const auto all = tree.findAll(name);
+    return all.empty() ? kNoNode : all.front();
+}
+
+struct EditCase {
+    const char* name;
+    const char* page;
+    std::function<bool(PageTree&)> edit;
+    const char* expected;
+    // Renaming or removing can change how the text parses (an H1 is not
+    // closed by a DIV; two texts become one): then only the text is compared.
+    bool reparsesToSameTree = true;
+};
+
+class EditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, WritesExactlyTheExpectedText) {
+    const EditCase& c = GetParam();
+    PageTree tree{std::string(c.page)};
+    ASSERT_TRUE(c.edit(tree));
+    EXPECT_EQ(tree.save(), c.expected);
+    const PageTree again{tree.save()};
+    EXPECT_EQ(again.save(), c.expected);
+    if (c.reparsesToSameTree) {
+        EXPECT_EQ(testing::dump(again), testing::dump(tree));
+    }
+}
+
+auto set(const char* tag, const char* name, const char* value) {
+    return [=](PageTree& t) { return t.setAttribute(first(t, tag), name, value); };
+}
+auto bare(const char* tag, const char* name) {
+    return [=](PageTree& t) { return t.setBareAttribute(first(t, tag), name); };
+}
+auto remove(const char* tag, const char* name) {
+    return [=](PageTree& t) { return t.removeAttribute(first(t, tag), name); };
+}
+auto rename(const char* tag, const char* name) {
+    return [=](PageTree& t) { return t.renameTag(first(t, tag), name); };
+}
+
+const EditCase kEditCases[] = {
+    // Setting an existing attribute rewrites only its value bytes.
+    {"SetKeepsEverythingElse", "<TD  Width = '10'\n nowrap>x</TD>", set("td", "WIDTH", "80%"),
+     "<TD  Width = '80%'\n nowrap>x</TD>"},
+    {"SetUnquotedStaysUnquoted", "<td width=10 id=a>", set("td", "width", "20"), "<td width=20 id=a>"},
+    {"SetUnquotedThatNeedsQuotes", "<td title=a id=b>", set("td", "title", "a b"), "<td title=\"a b\" id=b>"},
+    {"SetEmptyOnUnquoted", "<td title=a>", set("td", "title", ""), "<td title=\"\">"},
+    {"SetValueOnBareAttribute", "<td nowrap>", set("td", "nowrap", "yes"), "<td nowrap=\"yes\">"},
+    {"SetSameValueIsQuiet", "<td width=10>", set("td", "width", "10"), "<td width=10>"},
+    // Quotes: kept where the value allows, switched, else written as references.
+    {"DoubleQuoteValueSwitchesToSingle", "<a title=\"x\">", set("a", "title", "say \"hi\""),
+     "<a title='say \"hi\"'>"},
+    {"SingleQuoteValueSwitchesToDouble", "<a title='x'>", set("a", "title", "it's"), "<a title=\"it's\">"},
+    {"BothQuotesInDoubleQuoted", "<a title=\"x\">", set("a", "title", "it's \"q\""),
+     "<a title=\"it's &quot;q&quot;\">"},
+    {"BothQuotesInSingleQuoted", "<a title='x'>", set("a", "title", "it's \"q\""),
+     "<a title='it&#39;s \"q\"'>"},
+    {"QuotesInsideJspStay", "<a href=\"x\">", set("a", "href", "<%= u(\"a\", 'b') %>"),
+     "<a href=\"<%= u(\"a\", 'b') %>\">"},
+    {"UnclosedJspIsEscaped", "<a href=\"x\"><b>", set("a", "href", "<% x"), "<a href=\"&lt;% x\"><b>"},
+    {"GreaterThanNeedsNoEscape", "<a title=\"x\">", set("a", "title", "a>b"), "<a title=\"a>b\">"},
+    // New attributes go before ">" or "/>" with one blank and double quotes.
+    {"NewOnLowerCaseTag", "<td>", set("td", "WIDTH", "5"), "<td width=\"5\">"},
+    {"NewOnUpperCaseTag", "<TD>", set("td", "Width", "5"), "<TD Width=\"5\">"},
+    {"NewOnMixedCaseTag", "<Td>", set("td", "WIDTH", "5"), "<Td WIDTH=\"5\">"},
+    {"NewBeforeSelfClose", "<br/>", set("br", "class", "c"), "<br class=\"c\"/>"},
+    {"NewBeforeSpacedSelfClose", "<jsp:include page=\"a\" />", set("jsp:include", "flush", "true"),
+     "<jsp:include page=\"a\" flush=\"true\" />"},
+    {"NewWithQuoteInValue", "<img>", set("img", "alt", "6\" tall"), "<img alt='6\" tall'>"},
+    {"NewBare", "<input type=checkbox>", bare("input", "CHECKED"), "<input type=checkbox checked>"},
+    {"NewOnDirective", "<%@ page language=\"java\" %>", set("%@", "import", "java.util.*"),
+     "<%@ page language=\"java\" import=\"java.util.*\" %>"},
+    {"NewOnUnterminatedTag", "<p", set("p", "id", "x"), "<p id=\"x\""},
+    // Removal takes the blanks before the attribute.
+    {"RemoveMiddle", "<td a=1  b=\"2\" c>", remove("td", "B"), "<td a=1 c>"},
+    {"RemoveLastOnItsLine", "<td\n  a=1\n  b=2\n>", remove("td", "b"), "<td\n  a=1\n>"},
+    {"RemoveOnly", "<td nowrap/>", remove("td", "nowrap"), "<td/>"},
+    {"RemoveFromDirective", "<%@ page a=\"1\" b=\"2\" %>", remove("%@", "a"), "<%@ page b=\"2\" %>"},
+    // Renaming renames both tags and keeps their other bytes.
+    {"RenameBoth", "<B class=x>t</B >", rename("b", "strong"), "<strong class=x>t</strong >"},
+    {"RenameImpliedEnd", "<p>a<div>b</div>", rename("p", "h1"), "<h1>a<div>b</div>", false},
+    {"RenameThenSet", "<b>t</b>",
+     [](PageTree& t) {
+         const NodeId b = first(t, "b");
+         return t.renameTag(b, "i") && t.setAttribute(b, "id", "x") && t.setAttribute(b, "id", "y");
+     },
+     "<i id=\"y\">t</i>"},
+    // Content and nodes.
+    {"ReplaceContent", "<div id=a><p>old</div><p>x",
+     [](PageTree& t) { return t.replaceContent(first(t, "div"), "<b>new</b>"); },
+     "<div id=a><b>new</b></div><p>x"},
+    {"ReplaceScriptContentIsRawText", "<script>a</script>",
+     [](PageTree& t) { return t.replaceContent(first(t, "script"), "if (a<b) {}"); },
+     "<script>if (a<b) {}</script>"},
+    {"InsertBefore", "<a>1</a><b>2</b>",
+     [](PageTree& t) {
+         return t.insertMarkup(first(t, "b"), InsertWhere::BeforeBegin, "<i>x</i>") != kNoNode;
+     },
+     "<a>1</a><i>x</i><b>2</b>"},
+    {"InsertAfter", "<a>1</a><b>2</b>",
+     [](PageTree& t) {
+         return t.insertMarkup(first(t, "a"), InsertWhere::AfterEnd, "<%@ page %>") != kNoNode;
+     },
+     "<a>1</a><%@ page %><b>2</b>"},
+    {"InsertInside", "<ul><li>a</ul>",
+     [](PageTree& t) {
+         return t.insertMarkup(first(t, "ul"), InsertWhere::AfterBegin, "<li>0") != kNoNode &&
+                t.insertMarkup(first(t, "ul"), InsertWhere::BeforeEnd, "<li>z") != kNoNode;
+     },
+     "<ul><li>0<li>a<li>z</ul>"},
+    {"RemoveNode", "<p>a<b>b</b>c</p>", [](PageTree& t) { return t.removeNode(first(t, "b")); }, "<p>ac</p>",
+     false},
+    {"EditInsertedNode", "<div></div>",
+     [](PageTree& t) {
+         const NodeId i = t.insertMarkup(first(t, "div"), InsertWhere::BeforeEnd, "<img src=a>");
+         return t.setAttribute(i, "src", "b") && t.setAttribute(i, "alt", "c");
+     },
+     "<div><img src=b alt=\"c\"></div>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditTest, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageTreeEditTest, RefusesEditsThatWouldNotReadBack) {
+    PageTree tree{std::string("<p id=a>x</p><!-- c -->")};
+    const NodeId p = first(tree, "p");
+    const NodeId comment = tree.nextSibling(p);
+    EXPECT_FALSE(tree.setAttribute(p, "bad name", "v"));
+    EXPECT_FALSE(tree.setAttribute(p, "a=b", "v"));
+    EXPECT_FALSE(tree.setAttribute(p, "", "v"));
+    EXPECT_FALSE(tree.renameTag(p, "1p"));
+    EXPECT_FALSE(tree.renameTag(p, "a b"));
+    EXPECT_FALSE(tree.setAttribute(comment, "id", "x"));
+    EXPECT_FALSE(tree.removeAttribute(p, "missing"));
+    EXPECT_FALSE(tree.removeNode(tree.root()));
+    EXPECT_FALSE(tree.isEdited());
+    EXPECT_EQ(tree.save(), tree.sourceText());
+}
+
+TEST(PageTreeEditTest, NodeIdsStayValidAcrossEdits) {
+    PageTree tree{std::string("<div><p id=a>1</p><p id=b>2</p></div>")};
+    const auto ps = tree.findAll("p");
+    ASSERT_EQ(ps.size(), 2u);
+    ASSERT_TRUE(tree.setAttribute(ps[0], "id", "a2"));
+    ASSERT_TRUE(tree.insertMarkup(ps[0], InsertWhere::AfterEnd, "<hr>") != kNoNode);
+    ASSERT_TRUE(tree.removeNode(ps[0]));
+    EXPECT_FALSE(tree.isAttached(ps[0]));
+    EXPECT_TRUE(tree.isAttached(ps[1]));
+    EXPECT_EQ(tree.attributeValue(ps[1], "id"), "b");
+    EXPECT_EQ(tree.attributeValue(ps[0], "id"), "a2"); // a removed node keeps its data
+    EXPECT_FALSE(tree.setAttribute(ps[0], "id", "c"));
+    EXPECT_EQ(tree.save(), "<div><hr><p id=b>2</p></div>");
+    // Line numbers still refer to the parsed page.
+    EXPECT_EQ(tree.lineColumn(ps[1])->column, 19u);
+}
+
+TEST(PageTreeEditTest, InnerAndOuterSourceFollowEdits) {
+    PageTree tree{std::string("<ul id=u><li>a<li>b</ul>")};
+    const NodeId ul = first(tree, "ul");
+    EXPECT_EQ(tree.innerSource(ul), "<li>a<li>b");
+    ASSERT_TRUE(tree.setAttribute(tree.findAll("li")[1], "class", "x"));
+    EXPECT_EQ(tree.innerSource(ul), "<li>a<li class=\"x\">b");
+    EXPECT_EQ(tree.outerSource(ul), "<ul id=u><li>a<li class=\"x\">b</ul>");
+}
+
+TEST(PageTreeEditTest, UneditedSaveIsTheInputEvenAfterRefusedEdits) {
+    const std::string page = "<P CLASS=x>a<td>";
+    PageTree tree{page};
+    EXPECT_TRUE(tree.setAttribute(first(tree, "p"), "class", "x"));
+    EXPECT_FALSE(tree.isEdited());
+    EXPECT_EQ(tree.save(), page);
+}
+
+} // namespace
+} // namespace tp::tree
