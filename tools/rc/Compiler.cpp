@@ -74,7 +74,7 @@ void Compiler::Preprocess(const std::string& path, const SourceLocation* include
         Expand(token, 0, out);
     }
     if (m_conditionals.size() != openConditionals)
-        throw CompileError({path, 0}, "#if without #endif at end of file");
+        throw CompileError(m_conditionals.back().where, "#if without #endif");
 }
 
 void Compiler::Expand(const Token& token, int depth, std::vector<Token>& out) const {
@@ -153,7 +153,7 @@ void Compiler::Directive(const Token& directive, const std::string& path, int de
                 condition = (m_macros.count(name) > 0) == (word == "ifdef");
             }
         }
-        m_conditionals.push_back({active && condition, active && condition, active});
+        m_conditionals.push_back({active && condition, active && condition, active, directive.where});
         return;
     }
     if (word == "else" || word == "elif") {

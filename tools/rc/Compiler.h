@@ -54,6 +54,7 @@ private:
         bool active;
         bool taken;
         bool parentActive;
+        SourceLocation where;
     };
     std::vector<Conditional> m_conditionals;
 };

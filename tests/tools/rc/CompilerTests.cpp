@@ -77,6 +77,7 @@ const ErrorCase kErrorCases[] = {
     {"MissingInclude", "#include \"missing.h\"\n", "main.rc:1: cannot open include file 'missing.h'"},
     {"RedefinedName", "#define A 1\n#define A 2\n",
      "main.rc:2: 'A' redefined with another value (first defined at main.rc:1)"},
+    {"IfWithoutEndif", "#define A 1\n#ifdef A\nSTRINGTABLE\nBEGIN\nEND\n", "main.rc:2: #if without #endif"},
     {"UnclosedComment", "/* note\n\n", "main.rc:1: unterminated comment"},
     {"DlginitWithoutDialog", "9 DLGINIT\nBEGIN\n  5, \"a\"\nEND\n",
      "main.rc:3: DLGINIT for dialog 9, which is not defined"},
