@@ -54,7 +54,7 @@ const Entry kQuoted[] = {
     {62, "NAME"},
     {95, "HREF"},
     {178, "about:blank"},
-    {242, "CLASS"},
+    {242, "class"},
     {245, "QXSSEVTMODEL"},
     {246, "QXSERVERSCRIPTABLE"},
     {302, "QXPARAMS"},
