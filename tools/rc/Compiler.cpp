@@ -25,6 +25,14 @@ std::string FirstWord(const std::string& text, size_t& rest) {
     return text.substr(0, end);
 }
 
+bool IsWindowsResourceHeader(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* header : {"windows.h", "winres.h", "winresrc.h", "afxres.h", "commctrl.h", "winuser.h"})
+        if (name == header)
+            return true;
+    return false;
+}
+
 bool IsName(const std::string& word) {
     return !word.empty() && !std::isdigit(static_cast<unsigned char>(word[0]));
 }
@@ -221,8 +229,13 @@ void Compiler::Directive(const Token& directive, const std::string& path, int de
             fail("#include needs \"file\" or <file>");
         std::string name = argument.substr(1, end - 1);
         std::string resolved;
-        if (!ResolveInclude(name, path, quoted, resolved))
+        if (!ResolveInclude(name, path, quoted, resolved)) {
+            // Scripts written for Windows include its resource headers; the
+            // names those define are built into the compiler.
+            if (IsWindowsResourceHeader(name))
+                return;
             fail("cannot open include file '" + name + "'");
+        }
         if (std::find(m_pragmaOnce.begin(), m_pragmaOnce.end(), resolved) != m_pragmaOnce.end())
             return;
         Preprocess(resolved, &directive.where, depth + 1, out);

@@ -119,6 +119,13 @@ TEST_F(CompilerTest, BrokenValueIsReportedWhereItIsUsed) {
               "main.rc:4: expected a number, found string \"b\"");
 }
 
+TEST_F(CompilerTest, WindowsResourceHeadersNeedNoFile) {
+    rc::Script script =
+        Compile("#include <windows.h>\n#include \"afxres.h\"\n"
+                "100 DIALOGEX 0, 0, 1, 1\nBEGIN\n  DEFPUSHBUTTON \"OK\", IDOK, 0, 0, 1, 1\nEND\n");
+    EXPECT_EQ(script.dialogs.at(100).items.at(0).id, 1);
+}
+
 TEST_F(CompilerTest, IncludedHeaderGivesNamesAndIsReadOnce) {
     files["inc/ids.h"] = "#pragma once\n#define IDS_A 10\n#define IDS_B (IDS_A + 1)\n";
     rc::Script script = Compile("#include \"ids.h\"\n#include \"ids.h\"\nSTRINGTABLE\nBEGIN\n"
