@@ -1,0 +1,235 @@
+// The page document, the host services that find it, and the cached tree of
+// the current page.
+
+#include "host/doc/CQXHTMLDoc.h"
+#include "host/doc/CurrentPageTreeCache.h"
+#include "host/doc/HostServices.h"
+#include "host/tags/IQXTag.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tags/IQXTagService.h"
+#include "platform/com/Com.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Stands in for the page tree a parse produces; remembers the bytes it got.
+struct IFakeTree : IUnknown {
+    static constexpr IID iid = com::GuidLiteral("{54504999-5450-4000-8000-746167707270}");
+    virtual const std::string& Bytes() = 0;
+};
+
+class FakeTree final : public com::ComObject<IFakeTree> {
+public:
+    explicit FakeTree(std::string bytes) : m_bytes(std::move(bytes)) {}
+    const std::string& Bytes() override { return m_bytes; }
+    bool edited = false;
+
+private:
+    std::string m_bytes;
+};
+
+IUnknown* g_lastHostObject = nullptr;
+IQXTagList* g_lastTagList = nullptr;
+
+HRESULT FakeParse(IStream* stream, IQXTagList* tagList, IUnknown* hostObject, REFIID riid, void** ppTree) {
+    std::string bytes;
+    HRESULT hr = com::ReadAllBytes(stream, bytes);
+    if (FAILED(hr))
+        return hr;
+    g_lastHostObject = hostObject;
+    g_lastTagList = tagList;
+    return com::MakeComObject<FakeTree>(std::move(bytes))->QueryInterface(riid, ppTree);
+}
+
+bool FakeEdited(IUnknown* tree) {
+    CComQIPtr<IFakeTree> fake(tree);
+    return fake && static_cast<FakeTree*>(fake.Get())->edited;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tp::tags::RegisterTagClasses();
+        tp::doc::HostContext::Reset();
+        tp::doc::CurrentPageTreeCache::SetParser(FakeParse, FakeEdited);
+    }
+    void TearDown() override {
+        tp::doc::HostContext::Reset();
+        tp::doc::CurrentPageTreeCache::SetParser(nullptr);
+    }
+
+    static CComPtr<CQXHTMLDoc> MakeDoc(std::string text) {
+        return com::MakeComObject<CQXHTMLDoc>(std::move(text), "/site/page.html");
+    }
+
+    // The cached tree as the component asks for it.
+    static CComPtr<IFakeTree> AskTree(CComPtr<IQXTagList>* tagList = nullptr) {
+        CComPtr<IUnknown> unknown;
+        GetDocOfCurrentPage(&unknown);
+        CComQIPtr<IQXHTMLDoc> doc(unknown);
+        CComPtr<IFakeTree> tree;
+        IQXTagList* rawList = nullptr;
+        HRESULT hr = tp::doc::CurrentPageTreeCache::Get(doc, IFakeTree::iid, reinterpret_cast<void**>(&tree),
+                                                        tagList ? &rawList : nullptr);
+        EXPECT_EQ(S_OK, hr);
+        if (tagList)
+            tagList->Attach(rawList);
+        return tree;
+    }
+};
+
+TEST_F(DocumentTest, ModifiedFlagAndTextFollowTheTree) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<p align=left>x</p>");
+    BOOL modified = TRUE;
+    ASSERT_EQ(S_OK, doc->GetModified(&modified));
+    EXPECT_FALSE(modified);
+
+    ASSERT_TRUE(doc->Tree().setAttribute(doc->Tree().findAll("p").front(), "align", "right"));
+    ASSERT_EQ(S_OK, doc->SetModified(TRUE));
+    ASSERT_EQ(S_OK, doc->GetModified(&modified));
+    EXPECT_TRUE(modified);
+
+    CComBSTR current, file;
+    ASSERT_EQ(S_OK, doc->GetText(&current, TRUE));
+    ASSERT_EQ(S_OK, doc->GetText(&file, FALSE));
+    EXPECT_EQ("<p align=right>x</p>", current.ToUtf8());
+    EXPECT_EQ("<p align=left>x</p>", file.ToUtf8());
+
+    doc->NoteSaved(doc->CurrentText());
+    ASSERT_EQ(S_OK, doc->GetModified(&modified));
+    EXPECT_FALSE(modified);
+    ASSERT_EQ(S_OK, doc->GetText(&file, FALSE));
+    EXPECT_EQ("<p align=right>x</p>", file.ToUtf8());
+}
+
+TEST_F(DocumentTest, ServicesAnswerFromTheHostContext) {
+    CComPtr<IUnknown> none;
+    EXPECT_EQ(E_FAIL, GetDocOfCurrentPage(&none));
+    EXPECT_FALSE(none);
+    CComBSTR target;
+    ASSERT_EQ(S_OK, GetTargetTypeOfCurrentView(&target));
+    EXPECT_EQ("", target.ToUtf8());
+
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<%@ page language=\"java\" %>");
+    tp::doc::HostContext::SetCurrentDocument(doc);
+    tp::doc::HostContext::SetTargetType(tp::doc::kJspTarget);
+    CComPtr<IUnknown> unknown;
+    ASSERT_EQ(S_OK, GetDocOfCurrentPage(&unknown));
+    CComQIPtr<IQXHTMLDoc> asDoc(unknown);
+    ASSERT_TRUE(asDoc);
+    EXPECT_TRUE(asDoc.IsEqualObject(static_cast<IQXHTMLDoc*>(doc.Get())));
+    ASSERT_EQ(S_OK, GetTargetTypeOfCurrentView(&target));
+    EXPECT_EQ("JSPTarget", target.ToUtf8());
+    EXPECT_EQ(doc.Get(), CQXHTMLDoc::FromInterface(asDoc));
+}
+
+TEST_F(DocumentTest, TreeOfCurrentPageIsParsedOncePerRevision) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<table><tr><td>1</td></tr></table>");
+    tp::doc::HostContext::SetCurrentDocument(doc);
+    long before = tp::doc::CurrentPageParseCount();
+
+    CComPtr<IQXTagList> tagList;
+    CComPtr<IFakeTree> first = AskTree(std::addressof(tagList));
+    CComPtr<IFakeTree> second = AskTree();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.Get(), second.Get());
+    EXPECT_EQ(before + 1, tp::doc::CurrentPageParseCount());
+    EXPECT_EQ("<table><tr><td>1</td></tr></table>", first->Bytes());
+    ASSERT_TRUE(tagList);
+    EXPECT_EQ(tagList.Get(), g_lastTagList) << "the caller gets the tag list the tree was parsed with";
+    CComPtr<IQXTag> td;
+    EXPECT_EQ(S_OK, tagList->GetTag(CComBSTR("TD"), &td));
+
+    // An edit of the page makes the next ask parse the new text.
+    doc->Tree().setAttribute(doc->Tree().findAll("td").front(), "width", "50%");
+    CComPtr<IFakeTree> third = AskTree();
+    EXPECT_NE(first.Get(), third.Get());
+    EXPECT_EQ(before + 2, tp::doc::CurrentPageParseCount());
+    EXPECT_EQ("<table><tr><td width=\"50%\">1</td></tr></table>", third->Bytes());
+    AskTree();
+    EXPECT_EQ(before + 2, tp::doc::CurrentPageParseCount());
+
+    // A caller that edits the tree it was given does not get it back.
+    static_cast<FakeTree*>(third.Get())->edited = true;
+    CComPtr<IFakeTree> fourth = AskTree();
+    EXPECT_NE(third.Get(), fourth.Get());
+    EXPECT_EQ(before + 3, tp::doc::CurrentPageParseCount());
+}
+
+TEST_F(DocumentTest, AnotherPageGetsItsOwnTree) {
+    CComPtr<CQXHTMLDoc> one = MakeDoc("<p>same</p>");
+    CComPtr<CQXHTMLDoc> two = MakeDoc("<p>same</p>");
+    tp::doc::HostContext::SetCurrentDocument(one);
+    CComPtr<IFakeTree> first = AskTree();
+    tp::doc::HostContext::SetCurrentDocument(two);
+    CComPtr<IFakeTree> second = AskTree();
+    EXPECT_NE(first.Get(), second.Get());
+
+    tp::doc::HostContext::SetCurrentDocument(nullptr);
+    CComPtr<IFakeTree> none;
+    EXPECT_EQ(E_FAIL, tp::doc::CurrentPageTreeCache::Get(nullptr, IFakeTree::iid,
+                                                         reinterpret_cast<void**>(&none), nullptr));
+    EXPECT_FALSE(none);
+}
+
+TEST_F(DocumentTest, TreeHostObjectIsHandedToTheParse) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<p>x</p>");
+    CComPtr<CQXHTMLDoc> host = MakeDoc("");
+    doc->putref_TreeHostObject(static_cast<IQXHTMLDoc*>(host.Get()));
+    tp::doc::HostContext::SetCurrentDocument(doc);
+    AskTree();
+    EXPECT_EQ(static_cast<IUnknown*>(static_cast<IQXHTMLDoc*>(host.Get())), g_lastHostObject);
+}
+
+HRESULT MakeServerPageObject(IQXHTMLDoc*, IDispatch** ppObject) {
+    struct Dispatch final : com::ComObject<IDispatch> {
+        HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+        HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, tagVARIANT*, EXCEPINFO*, UINT*) override {
+            return E_NOTIMPL;
+        }
+    };
+    *ppObject = com::MakeComObject<Dispatch>().Detach();
+    return S_OK;
+}
+
+TEST_F(DocumentTest, ServerPageObjectSlot) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<body></body>");
+    CComPtr<IDispatch> object;
+    EXPECT_EQ(S_FALSE, doc->GetServerPageObject(&object));
+    EXPECT_FALSE(object);
+
+    tp::doc::SetServerPageObjectFactory(nullptr);
+    EXPECT_EQ(E_FAIL, doc->CreateServerPageObject()) << "no factory installed";
+    tp::doc::SetServerPageObjectFactory(MakeServerPageObject);
+    ASSERT_EQ(S_OK, doc->CreateServerPageObject());
+    EXPECT_EQ(E_FAIL, doc->CreateServerPageObject()) << "one exists already";
+    ASSERT_EQ(S_OK, doc->GetServerPageObject(&object));
+    ASSERT_TRUE(object);
+
+    CComPtr<IDispatch> params;
+    ASSERT_EQ(S_OK, doc->GetPageParams(&params));
+    EXPECT_EQ(object.Get(), params.Get()) << "the server page object serves as its parameters";
+
+    EXPECT_EQ(S_OK, doc->RemoveServerPageObject());
+    EXPECT_EQ(S_FALSE, doc->RemoveServerPageObject());
+    EXPECT_EQ(S_FALSE, doc->GetServerPageObject(&object));
+    EXPECT_EQ(S_FALSE, doc->GetPageParams(&params));
+    tp::doc::SetServerPageObjectFactory(nullptr);
+}
+
+TEST_F(DocumentTest, ServerLanguageAndPath) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("");
+    CComBSTR language, path;
+    ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
+    EXPECT_EQ("", language.ToUtf8());
+    ASSERT_EQ(S_OK, doc->put_ServerLanguage(CComBSTR("Java")));
+    ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
+    EXPECT_EQ("Java", language.ToUtf8());
+    ASSERT_EQ(S_OK, doc->get_Path(&path));
+    EXPECT_EQ("/site/page.html", path.ToUtf8());
+}
+
+} // namespace
