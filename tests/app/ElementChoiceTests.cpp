@@ -1,0 +1,118 @@
+#include "app/CommandLine.h"
+#include "app/ElementChoice.h"
+#include "app/TreeOutline.h"
+#include "host/tree/PageTree.h"
+
+#include <gtest/gtest.h>
+
+namespace tagprops::app {
+namespace {
+
+// Lines:  1 <html><body>
+//         2 <table id=t1 class="grid">
+//         3 <tr><td>one<td align=left>two
+//         4 <tr><td><p>three<p>four</td>
+//         5 </table>
+//         6 <%@ page import="java.util.*" %>
+//         7 <jsp:useBean id="cart" class="Cart"/>
+//         8 <c:forEach items="${x}">é<b>bold</b></c:forEach>
+//         9 </body></html>
+const char* const kPage = "<html><body>\n"
+                          "<table id=t1 class=\"grid\">\n"
+                          "<tr><td>one<td align=left>two\n"
+                          "<tr><td><p>three<p>four</td>\n"
+                          "</table>\n"
+                          "<%@ page import=\"java.util.*\" %>\n"
+                          "<jsp:useBean id=\"cart\" class=\"Cart\"/>\n"
+                          "<c:forEach items=\"${x}\">\xC3\xA9<b>bold</b></c:forEach>\n"
+                          "</body></html>\n";
+
+struct ChoiceCase {
+    const char* select; // nullptr: use at
+    const char* at;
+    const char* tagName; // nullptr: an error is expected
+    unsigned line;       // of the chosen element, or unused
+    const char* error;   // part of the error
+};
+
+class ElementChoiceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ElementChoiceTest, FindsTheNamedElement) {
+    tp::tree::PageTree tree{std::string(kPage)};
+    Options options;
+    if (GetParam().select)
+        options.select = GetParam().select;
+    if (GetParam().at)
+        options.at = GetParam().at;
+    ElementChoice choice = ChooseElement(options, tree);
+    if (!GetParam().tagName) {
+        EXPECT_FALSE(choice.node);
+        EXPECT_NE(choice.error.find(GetParam().error), std::string::npos) << choice.error;
+        return;
+    }
+    ASSERT_TRUE(choice.node) << choice.error;
+    EXPECT_EQ(tree.tagName(*choice.node), GetParam().tagName);
+    auto position = tree.lineColumn(*choice.node);
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->line, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElementChoiceTest,
+    testing::Values(
+        // Selectors over the parsed tree: implied end tags nest as a browser nests them.
+        ChoiceCase{"table", nullptr, "table", 2, ""}, ChoiceCase{"td:nth(2)", nullptr, "td", 3, ""},
+        ChoiceCase{"td[align=left]", nullptr, "td", 3, ""}, ChoiceCase{"tr p:nth(2)", nullptr, "p", 4, ""},
+        ChoiceCase{"table.grid#t1 tr td p", nullptr, nullptr, 0, "matches 2 elements (lines 4, 4)"},
+        ChoiceCase{"jsp:useBean#cart", nullptr, "jsp:useBean", 7, ""},
+        ChoiceCase{"c:forEach b", nullptr, "b", 8, ""}, ChoiceCase{"[import]", nullptr, "%@", 6, ""},
+        ChoiceCase{"td", nullptr, nullptr, 0, "matches 3 elements (lines 3, 3, 4)"},
+        ChoiceCase{"form", nullptr, nullptr, 0, "matches no element"},
+        ChoiceCase{"td[", nullptr, nullptr, 0, "bad selector \"td[\""},
+        // Positions: the innermost element whose span holds it.
+        ChoiceCase{nullptr, "3:1", "tr", 3, ""}, ChoiceCase{nullptr, "3:5", "td", 3, ""},
+        ChoiceCase{nullptr, "3:30", "td", 3, ""},        // text of an implied-end cell
+        ChoiceCase{nullptr, "4:12", "p", 4, ""},         // inside "three"
+        ChoiceCase{nullptr, "5:1", "table", 2, ""},      // the end tag is part of the table
+        ChoiceCase{nullptr, "8:25", "c:forEach", 8, ""}, // é counts as one column
+        ChoiceCase{nullptr, "8:27", "b", 8, ""}, ChoiceCase{nullptr, "1:1", "html", 1, ""},
+        ChoiceCase{nullptr, "99:1", nullptr, 0, "outside the page"},
+        ChoiceCase{nullptr, "3:x", nullptr, 0, "expected LINE:COL"},
+        // Without a selection: the BODY.
+        ChoiceCase{nullptr, nullptr, "body", 1, ""}));
+
+TEST(TreeOutlineTest, SpansCoverContentAndEndTags) {
+    std::string page = "<div><p>a<p>b</div><br>";
+    tp::tree::PageTree tree{page};
+    PageOutline outline = BuildOutline(tree);
+    ASSERT_EQ(outline.Size(), 4u);
+    struct Expected {
+        const char* tag;
+        int parent;
+        std::size_t begin;
+        std::size_t end;
+    };
+    Expected expected[] = {{"div", -1, 0, 19}, {"p", 0, 5, 9}, {"p", 0, 9, 13}, {"br", -1, 19, 23}};
+    for (std::size_t i = 0; i < outline.Size(); ++i) {
+        EXPECT_EQ(outline[i].tagName, expected[i].tag) << i;
+        EXPECT_EQ(outline[i].parent, expected[i].parent) << i;
+        EXPECT_EQ(outline[i].begin, expected[i].begin) << i;
+        EXPECT_EQ(outline[i].end, expected[i].end) << i;
+    }
+}
+
+TEST(TreeOutlineTest, DeepNestingIsWalkedWithoutRecursion) {
+    constexpr int kDepth = 100000;
+    std::string page;
+    for (int i = 0; i < kDepth; ++i)
+        page += "<b>";
+    page += "x";
+    tp::tree::PageTree tree{page};
+    PageOutline outline = BuildOutline(tree);
+    ASSERT_EQ(outline.Size(), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(outline[kDepth - 1].parent, kDepth - 2);
+    EXPECT_EQ(outline.InnermostAt(page.size() - 1), static_cast<std::size_t>(kDepth - 1));
+}
+
+} // namespace
+} // namespace tagprops::app
