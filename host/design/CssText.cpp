@@ -1,0 +1,265 @@
+#include "host/design/CssText.h"
+
+#include <algorithm>
+
+namespace tp::design {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Copies text with comments removed and each run of blanks outside strings collapsed to one blank, trimmed.
+std::string Collapse(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool pendingBlank = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            size_t end = text.find("*/", i + 2);
+            i = (end == std::string_view::npos) ? text.size() : end + 1;
+            pendingBlank = true;
+            continue;
+        }
+        if (IsBlank(c)) {
+            pendingBlank = true;
+            continue;
+        }
+        if (pendingBlank && !out.empty())
+            out += ' ';
+        pendingBlank = false;
+        if (c == '"' || c == '\'') {
+            size_t j = i + 1;
+            while (j < text.size() && text[j] != c) {
+                if (text[j] == '\\' && j + 1 < text.size())
+                    ++j;
+                ++j;
+            }
+            size_t end = std::min(j + 1, text.size());
+            out.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
+        if (c == '\\' && i + 1 < text.size()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Splits at `separator` outside strings and brackets.
+std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == separator && depth == 0) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(text.substr(std::min(start, text.size())));
+    return parts;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsValidName(std::string_view name) {
+    if (name.empty())
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
+// Splits a trailing "!important" off the value.
+bool TakeImportant(std::string& value) {
+    size_t bang = value.rfind('!');
+    if (bang == std::string::npos)
+        return false;
+    std::string rest;
+    for (char c : std::string_view(value).substr(bang + 1))
+        if (!IsBlank(c))
+            rest += Lower(c);
+    if (rest != "important")
+        return false;
+    value = std::string(Trim(std::string_view(value).substr(0, bang)));
+    return true;
+}
+
+} // namespace
+
+std::vector<CssDeclaration> ParseCssDeclarations(std::string_view text) {
+    std::string collapsed = Collapse(text);
+    std::vector<CssDeclaration> result;
+    for (std::string_view part : SplitTopLevel(collapsed, ';')) {
+        size_t colon = part.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        CssDeclaration declaration;
+        for (char c : Trim(part.substr(0, colon)))
+            declaration.name += Lower(c);
+        declaration.value = std::string(Trim(part.substr(colon + 1)));
+        declaration.important = TakeImportant(declaration.value);
+        if (!IsValidName(declaration.name) || declaration.value.empty())
+            continue;
+        std::erase_if(result, [&](const CssDeclaration& d) { return d.name == declaration.name; });
+        result.push_back(std::move(declaration));
+    }
+    return result;
+}
+
+std::string FormatCssDeclarations(const std::vector<CssDeclaration>& declarations) {
+    std::string out;
+    for (const CssDeclaration& d : declarations) {
+        if (!out.empty())
+            out += "; ";
+        out += d.name;
+        out += ": ";
+        out += d.value;
+        if (d.important)
+            out += " !important";
+    }
+    return out;
+}
+
+std::string NormaliseCssText(std::string_view text) {
+    return FormatCssDeclarations(ParseCssDeclarations(text));
+}
+
+namespace {
+
+// Index just past the block that opens at text[open] == '{', or text.size() when it never closes.
+size_t SkipBlock(std::string_view text, size_t open) {
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Removes comments and the "<!--" "-->" tokens, so only rules and at-rules remain.
+std::string StripSheetNoise(std::string_view sheet) {
+    std::string out;
+    out.reserve(sheet.size());
+    char quote = 0;
+    for (size_t i = 0; i < sheet.size(); ++i) {
+        char c = sheet[i];
+        if (quote) {
+            out += c;
+            if (c == '\\' && i + 1 < sheet.size())
+                out += sheet[++i];
+            else if (c == quote || c == '\n')
+                quote = 0;
+            continue;
+        }
+        if (c == '/' && i + 1 < sheet.size() && sheet[i + 1] == '*') {
+            size_t end = sheet.find("*/", i + 2);
+            i = (end == std::string_view::npos) ? sheet.size() : end + 1;
+            out += ' ';
+            continue;
+        }
+        if (sheet.substr(i, 4) == "<!--") {
+            i += 3;
+            out += ' ';
+            continue;
+        }
+        if (sheet.substr(i, 3) == "-->") {
+            i += 2;
+            out += ' ';
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
+    std::string sheet = StripSheetNoise(sheetText);
+    std::vector<CssRule> rules;
+    size_t i = 0;
+    while (i < sheet.size()) {
+        while (i < sheet.size() && (IsBlank(sheet[i]) || sheet[i] == ';' || sheet[i] == '}'))
+            ++i;
+        if (i >= sheet.size())
+            break;
+        size_t open = sheet.find('{', i);
+        if (sheet[i] == '@') {
+            size_t semicolon = sheet.find(';', i);
+            if (semicolon != std::string::npos && (open == std::string::npos || semicolon < open)) {
+                i = semicolon + 1; // @import, @charset
+                continue;
+            }
+            i = (open == std::string::npos) ? sheet.size() : SkipBlock(sheet, open);
+            continue;
+        }
+        if (open == std::string::npos)
+            break; // a selector without a block
+        size_t end = SkipBlock(sheet, open);
+        std::string_view body = std::string_view(sheet).substr(open + 1, end - open - 1);
+        if (!body.empty() && body.back() == '}')
+            body.remove_suffix(1);
+        std::string cssText = NormaliseCssText(body);
+        std::string selectors = Collapse(std::string_view(sheet).substr(i, open - i));
+        for (std::string_view selector : SplitTopLevel(selectors, ',')) {
+            selector = Trim(selector);
+            if (!selector.empty())
+                rules.push_back(CssRule{std::string(selector), cssText});
+        }
+        i = end;
+    }
+    return rules;
+}
+
+} // namespace tp::design

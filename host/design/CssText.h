@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tp::design {
+
+// One declaration of a block: "name: value" with an optional "!important".
+struct CssDeclaration {
+    std::string name; // lower case
+    std::string value;
+    bool important = false;
+};
+
+// Parses declaration text (an inline STYLE or a rule's body) as a browser does: comments dropped, blanks
+// collapsed, names lower-cased, declarations without a name or a value dropped, a later declaration of the
+// same property replacing the earlier one.
+std::vector<CssDeclaration> ParseCssDeclarations(std::string_view text);
+
+// "name: value; name: value !important"
+std::string FormatCssDeclarations(const std::vector<CssDeclaration>& declarations);
+
+// Parse then format.
+std::string NormaliseCssText(std::string_view text);
+
+// One style rule of a sheet.
+struct CssRule {
+    std::string selectorText;
+    std::string cssText; // normalised declarations
+};
+
+// Splits a style sheet into its rules, one per selector of a group. At-rules, comments and the HTML comment
+// tokens a STYLE element may hold are skipped; unbalanced text never throws or loops.
+std::vector<CssRule> ParseCssRules(std::string_view sheet);
+
+} // namespace tp::design
