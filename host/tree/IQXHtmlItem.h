@@ -86,5 +86,5 @@ struct IQXNewHtmlTag : IUnknown {
     virtual HRESULT get_Markup(BSTR* pMarkup) = 0;
 };
 
-// The class of new tags (offers IQXNewHtmlTag and IQXHtmlItem).
+// The class of new tags (offers IQXNewHtmlTag).
 inline constexpr CLSID CLSID_QXHtmlTag = com::GuidLiteral("{9999D667-0000-11D6-80CB-00065B012DCF}");
