@@ -1,0 +1,65 @@
+#pragma once
+// The base of every page of the sheet: registers the page's bound controls,
+// loads them when the dialog is created, keeps Apply in step with them, moves
+// the focus past fields that cannot take it, and on OK or Apply validates and
+// writes the changed controls, bracketed by the sheet's AboutToSave and Saved.
+
+#include "framework/Forward.h"
+#include "host/ui/PropertyPageHelp.h"
+#include "platform/mfc/Collections.h"
+
+class CHTMLTagPropertySheet;
+class IQXHtmlItem;
+
+class CHTMLTagPropertyPage : public CPropertyPageHelp {
+    DECLARE_DYNAMIC(CHTMLTagPropertyPage)
+
+public:
+    CHTMLTagPropertyPage(UINT nIDTemplate, UINT nIDCaption);
+    ~CHTMLTagPropertyPage() override;
+
+    // GetPageHelpGUID stays pure (declared by CPropertyPageHelp).
+    virtual void RegisterControls() = 0;
+    virtual BOOL IsPageModified();
+    virtual void UpdateModifiedState();
+    virtual CString GetPageCaption();
+    virtual UINT GetCaptionID();
+    virtual void OnIdleUpdate();
+    virtual BOOL IsNewlyServerScriptable();
+    virtual void SetServerScriptable(BOOL bServerScriptable);
+    virtual BOOL GetServerScriptable();
+    virtual BOOL IsValidControlName(const CString& name, UINT* pMsgId);
+    virtual UINT GetDefaultNameID();
+    virtual void SetDefaultControlName();
+    virtual CString GetDestination();
+    virtual BOOL ApplyChanges(BOOL bApply);
+
+    void AddControl(CAttributeCtrl* pControl);
+    CHTMLTagPropertySheet* GetSheet();
+    void SetSheet(CHTMLTagPropertySheet* pSheet) { m_pSheet = pSheet; }
+    IQXHtmlItem* GetIQXHtmlItem();
+    void SetPageCaption(const char* caption);
+
+    // The registered controls in registration order (non-owning).
+    CPtrList* GetControls() { return m_pControls.get(); }
+    // TRUE while the page fills its controls from the element: handlers of
+    // change notifications ignore what the loading itself causes.
+    BOOL IsLoading() const { return m_nLoading > 0; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnApply() override;
+    BOOL OnSetActive() override;
+
+    // Loads every registered control; bUpdateControl is passed to each control.
+    void LoadControls(BOOL bUpdateControl, BOOL bInit);
+
+    std::unique_ptr<CPtrList> m_pControls;
+    CString m_strCaption;
+    CHTMLTagPropertySheet* m_pSheet = nullptr;
+
+private:
+    int m_nLoading = 0;
+};

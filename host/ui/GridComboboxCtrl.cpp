@@ -1,0 +1,35 @@
+#include "host/ui/GridComboboxCtrl.h"
+
+#include "host/ui/SimpleGrid.h"
+
+IMPLEMENT_DYNAMIC(CGridComboboxCtrl, CComboBox)
+
+BEGIN_MESSAGE_MAP(CGridComboboxCtrl, CComboBox)
+ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
+ON_WM_KILLFOCUS()
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+void CGridComboboxCtrl::AddStrings(const CStringArray& strings) {
+    for (INT_PTR i = 0; i < strings.GetSize(); ++i)
+        AddString(strings[i]);
+}
+
+void CGridComboboxCtrl::OnSelChange() {
+    if (m_pGrid->GetCellEditor() == this)
+        m_pGrid->EndEdit(TRUE);
+}
+
+void CGridComboboxCtrl::OnKillFocus(CWnd* pNewWnd) {
+    CComboBox::OnKillFocus(pNewWnd);
+    if (m_pGrid->GetCellEditor() == this)
+        m_pGrid->EndEdit(TRUE);
+}
+
+void CGridComboboxCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_RETURN || nChar == VK_ESCAPE) {
+        m_pGrid->EndEdit(nChar == VK_RETURN);
+        return;
+    }
+    CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
+}

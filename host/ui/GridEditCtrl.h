@@ -1,0 +1,22 @@
+#pragma once
+// The in-cell editor of a text column: Enter or leaving the field puts the text
+// into the cell, Escape closes it unchanged.
+
+#include "platform/mfc/Edit.h"
+
+class CSimpleGrid;
+
+class CGridEditCtrl : public CEdit {
+    DECLARE_DYNAMIC(CGridEditCtrl)
+
+public:
+    explicit CGridEditCtrl(CSimpleGrid* pGrid) : m_pGrid(pGrid) {}
+
+protected:
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKillFocus(CWnd* pNewWnd);
+
+    CSimpleGrid* m_pGrid;
+
+    DECLARE_MESSAGE_MAP()
+};

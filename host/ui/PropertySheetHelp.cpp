@@ -1,0 +1,61 @@
+#include "host/ui/PropertySheetHelp.h"
+
+#include "host/ui/PropertyPageHelp.h"
+#include "host/ui/QXMessageBox.h"
+
+IMPLEMENT_DYNAMIC(CPropertySheetHelp, CPropertySheet)
+
+BEGIN_MESSAGE_MAP(CPropertySheetHelp, CPropertySheet)
+ON_COMMAND(IDHELP, OnHelp)
+END_MESSAGE_MAP()
+
+CPropertySheetHelp::CPropertySheetHelp(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {}
+
+void CPropertySheetHelp::AddPage(CPropertyPageHelp* pPage) {
+    CPropertySheet::AddPage(pPage);
+}
+
+BOOL CPropertySheetHelp::OnInitDialog() {
+    if (ShowHelpButton())
+        m_psh.dwFlags |= PSH_HASHELP;
+    if (!ShowApplyButton())
+        m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    BOOL result = CPropertySheet::OnInitDialog();
+    if (!ShowCancelButton()) {
+        if (CWnd* cancel = GetDlgItem(IDCANCEL))
+            cancel->ShowWindow(SW_HIDE);
+    }
+    return result;
+}
+
+BOOL CPropertySheetHelp::ShowButtonsOnBottom() {
+    return TRUE;
+}
+BOOL CPropertySheetHelp::ShowApplyButton() {
+    return TRUE;
+}
+BOOL CPropertySheetHelp::ShowCancelButton() {
+    return TRUE;
+}
+BOOL CPropertySheetHelp::ShowHelpButton() {
+    return TRUE;
+}
+
+GUID CPropertySheetHelp::GetGuidForCurrentPage() {
+    auto* page = dynamic_cast<CPropertyPageHelp*>(GetActivePage());
+    return page ? page->GetPageHelpGUID() : GUID_NULL;
+}
+
+CString CPropertySheetHelp::HelpTopicText(const GUID& guid) {
+    CString text;
+    text.Format("Help topic %s", com::GuidToString(guid).c_str());
+    return text;
+}
+
+void CPropertySheetHelp::OnHelp() {
+    GUID guid = GetGuidForCurrentPage();
+    if (guid == GUID_NULL)
+        return;
+    QXMessageBox(HelpTopicText(guid), static_cast<UINT>(-1), MB_OK | MB_ICONINFORMATION, 0);
+}

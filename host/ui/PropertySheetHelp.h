@@ -1,0 +1,34 @@
+#pragma once
+// A property sheet with help: its Help button shows the help topic of the
+// active page (the page's help GUID), and derived sheets choose which of the
+// standard buttons it shows.
+
+#include "platform/com/Guid.h"
+#include "platform/mfc/PropertySheet.h"
+
+class CPropertyPageHelp;
+
+class CPropertySheetHelp : public CPropertySheet {
+    DECLARE_DYNAMIC(CPropertySheetHelp)
+
+public:
+    CPropertySheetHelp(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage);
+
+    void AddPage(CPropertyPageHelp* pPage);
+    BOOL OnInitDialog() override;
+
+    virtual BOOL ShowButtonsOnBottom();
+    virtual BOOL ShowApplyButton();
+    virtual BOOL ShowCancelButton();
+    virtual BOOL ShowHelpButton();
+    // The help topic of the active page; GUID_NULL without one.
+    virtual GUID GetGuidForCurrentPage();
+
+    // The text the Help button shows for a topic.
+    static CString HelpTopicText(const GUID& guid);
+
+protected:
+    void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,488 @@
+#include "host/ui/SimpleGrid.h"
+
+#include "host/ui/GridBrowseEdit.h"
+#include "host/ui/GridComboboxCtrl.h"
+#include "host/ui/GridEditCtrl.h"
+#include "platform/mfc/Button.h"
+
+IMPLEMENT_DYNAMIC(CSimpleGrid, CListCtrl)
+
+namespace {
+
+// A button of the grid's set: its click goes to the grid, not to the page.
+class CGridButton : public CButton {
+public:
+    CGridButton(CSimpleGrid* pGrid, void (*pfnClick)(CSimpleGrid*)) : m_pGrid(pGrid), m_pfnClick(pfnClick) {}
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+            m_pfnClick(m_pGrid);
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        return CButton::OnChildNotify(message, wParam, lParam, pResult);
+    }
+
+private:
+    CSimpleGrid* m_pGrid;
+    void (*m_pfnClick)(CSimpleGrid*);
+};
+
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kButtonGap = 6;
+
+} // namespace
+
+struct CSimpleGridButtons {
+    static void Add(CSimpleGrid* grid) { grid->AddRow(); }
+    static void Delete(CSimpleGrid* grid) { grid->DeleteRow(grid->GetSelectedRow()); }
+    static void Up(CSimpleGrid* grid) { grid->MoveRowUp(grid->GetSelectedRow()); }
+    static void Down(CSimpleGrid* grid) { grid->MoveRowDown(grid->GetSelectedRow()); }
+};
+
+CSimpleGrid::CSimpleGrid(int nButtons, UINT)
+    : m_nButtons(static_cast<UINT>(nButtons)), m_strAddText("&Add") {}
+
+CSimpleGrid::CSimpleGrid(int nButtons, const char* pszAddText)
+    : m_nButtons(static_cast<UINT>(nButtons)), m_strAddText(pszAddText ? pszAddText : "&Add") {}
+
+CSimpleGrid::~CSimpleGrid() {
+    // The editor and buttons are windows of this grid's dialog; they go first.
+    m_pEditor.reset();
+}
+
+int CSimpleGrid::GetItemCount() const {
+    int rows = RawRowCount();
+    return m_bHasEmptyItem && rows > 0 ? rows - 1 : rows;
+}
+
+CString CSimpleGrid::GetItemText(int nRow, int nColumn) const {
+    return CListCtrl::GetItemText(nRow, nColumn);
+}
+
+void CSimpleGrid::SaveInitialState() {
+    m_initialState.clear();
+    int columns = GetColumnCount();
+    for (int row = 0; row < GetItemCount(); ++row) {
+        std::vector<CString> cells;
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(GetItemText(row, column));
+        m_initialState.push_back(std::move(cells));
+    }
+}
+
+BOOL CSimpleGrid::IsModified() const {
+    if (static_cast<int>(m_initialState.size()) != GetItemCount())
+        return TRUE;
+    int columns = GetColumnCount();
+    for (int row = 0; row < GetItemCount(); ++row) {
+        const std::vector<CString>& cells = m_initialState[static_cast<size_t>(row)];
+        if (static_cast<int>(cells.size()) != columns)
+            return TRUE;
+        for (int column = 0; column < columns; ++column) {
+            if (cells[static_cast<size_t>(column)] != GetItemText(row, column))
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CSimpleGrid::EnableAppropriateButtons() {
+    int row = GetSelectedRow();
+    bool realRow = row >= 0 && !IsEmptyRow(row);
+    bool enabled = IsWindowEnabled() != FALSE;
+    auto set = [](CButton* button, bool enable) {
+        if (button && button->GetSafeHwnd() && (button->IsWindowEnabled() != FALSE) != enable)
+            button->EnableWindow(enable);
+    };
+    set(m_pAddButton.get(), enabled && CanAddItems());
+    set(m_pDeleteButton.get(), enabled && realRow && CanDelete(row));
+    set(m_pUpButton.get(), enabled && realRow && row > 0);
+    set(m_pDownButton.get(), enabled && realRow && row + 1 < GetItemCount());
+}
+
+int CSimpleGrid::GetSelectedRow() const {
+    return GetNextItem(-1, LVNI_SELECTED);
+}
+
+BOOL CSimpleGrid::SelectRow(int nRow) {
+    if (nRow < 0 || nRow >= RawRowCount())
+        return FALSE;
+    int current = GetSelectedRow();
+    if (current == nRow)
+        return TRUE;
+    if (current >= 0)
+        SetItemState(current, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EnableAppropriateButtons();
+    return TRUE;
+}
+
+BOOL CSimpleGrid::AddRow() {
+    if (!CanAddItems())
+        return FALSE;
+    if (!m_bHasEmptyItem)
+        AddEmptyItem(m_nEntryColumn, TRUE);
+    int row = RawRowCount() - 1;
+    if (row < 0)
+        return FALSE;
+    SelectRow(row);
+    EditCell(row, m_nEntryColumn);
+    return TRUE;
+}
+
+BOOL CSimpleGrid::DeleteRow(int nRow) {
+    if (nRow < 0 || nRow >= GetItemCount() || !CanDelete(nRow))
+        return FALSE;
+    EndEdit(FALSE);
+    BOOL deleted = DeleteItem(nRow);
+    if (deleted && GetItemCount() > 0)
+        SelectRow(nRow < GetItemCount() ? nRow : GetItemCount() - 1);
+    EnableAppropriateButtons();
+    return deleted;
+}
+
+BOOL CSimpleGrid::MoveRowUp(int nRow) {
+    if (nRow <= 0 || nRow >= GetItemCount())
+        return FALSE;
+    EndEdit(TRUE);
+    SwitchItems(nRow - 1, nRow);
+    SelectRow(nRow - 1);
+    return TRUE;
+}
+
+BOOL CSimpleGrid::MoveRowDown(int nRow) {
+    if (nRow < 0 || nRow + 1 >= GetItemCount())
+        return FALSE;
+    EndEdit(TRUE);
+    SwitchItems(nRow, nRow + 1);
+    SelectRow(nRow + 1);
+    return TRUE;
+}
+
+BOOL CSimpleGrid::DeleteAllItems() {
+    EndEdit(FALSE);
+    m_bHasEmptyItem = false;
+    return CListCtrl::DeleteAllItems();
+}
+
+BOOL CSimpleGrid::IsEmptyRow(int nRow) const {
+    return m_bHasEmptyItem && nRow == RawRowCount() - 1;
+}
+
+CWnd* CSimpleGrid::GetCellEditor() const {
+    return m_pEditor.get();
+}
+
+BOOL CSimpleGrid::EndEdit(BOOL bCommit) {
+    if (!m_pEditor)
+        return FALSE;
+    // Detach first: destroying the editor moves the focus, and its kill-focus
+    // handler must not close it a second time.
+    std::unique_ptr<CWnd> editor = std::move(m_pEditor);
+    int row = m_nEditRow;
+    int column = m_nEditColumn;
+    m_nEditRow = -1;
+    m_nEditColumn = -1;
+    CString text;
+    editor->GetWindowText(text);
+    bool wasFocused = CWnd::GetFocus() == editor.get();
+    editor->DestroyWindow();
+    editor.reset();
+    if (wasFocused && GetSafeHwnd())
+        SetFocus();
+    if (!bCommit || row < 0 || row >= RawRowCount())
+        return TRUE;
+    bool entryRow = IsEmptyRow(row);
+    if (entryRow && text.IsEmpty())
+        return TRUE;
+    if (GetItemText(row, column) == text && !entryRow)
+        return TRUE;
+    SetItemText(row, column, text);
+    if (entryRow) {
+        // The entry row became a row of its own; a new entry row follows it.
+        m_bHasEmptyItem = false;
+        AddEmptyItem(m_nEntryColumn, FALSE);
+    }
+    OnCellChanged(row, column);
+    EnableAppropriateButtons();
+    return TRUE;
+}
+
+BOOL CSimpleGrid::BrowseCell() {
+    auto* browse = dynamic_cast<CGridBrowseEdit*>(m_pEditor.get());
+    if (browse && browse->Browse() != 0)
+        return TRUE;
+    if (!m_pEditor || m_nEditRow < 0)
+        return FALSE;
+    CString text;
+    m_pEditor->GetWindowText(text);
+    if (!OnBrowseCell(m_nEditRow, m_nEditColumn, text))
+        return FALSE;
+    m_pEditor->SetWindowText(text);
+    return TRUE;
+}
+
+BOOL CSimpleGrid::CanAddItems() {
+    return TRUE;
+}
+
+BOOL CSimpleGrid::CanDelete(int nRow) {
+    return nRow >= 0 && nRow < GetItemCount();
+}
+
+BOOL CSimpleGrid::IsEditing() {
+    return m_pEditor != nullptr;
+}
+
+int CSimpleGrid::AddEmptyItem(int nColumn, BOOL bSelect) {
+    m_nEntryColumn = nColumn < 0 ? 0 : nColumn;
+    if (m_bHasEmptyItem || !CanAddItems())
+        return m_bHasEmptyItem ? RawRowCount() - 1 : -1;
+    int row = InsertItem(RawRowCount(), "");
+    if (row < 0)
+        return -1;
+    m_bHasEmptyItem = true;
+    if (bSelect)
+        SelectRow(row);
+    return row;
+}
+
+BOOL CSimpleGrid::DeleteItem(int nRow) {
+    if (nRow < 0 || nRow >= RawRowCount())
+        return FALSE;
+    if (IsEmptyRow(nRow))
+        m_bHasEmptyItem = false;
+    return CListCtrl::DeleteItem(nRow);
+}
+
+BOOL CSimpleGrid::ColIsEditable(int) {
+    return TRUE;
+}
+
+int CSimpleGrid::GetColType(int) {
+    return GRID_COL_EDIT;
+}
+
+CString CSimpleGrid::GetFileBrowserFilterString(int) {
+    return CString();
+}
+
+CString CSimpleGrid::GetKovrinServerName() {
+    return CString();
+}
+
+DWORD CSimpleGrid::GetComboboxStyle(int) {
+    return CBS_DROPDOWNLIST;
+}
+
+void CSimpleGrid::GetComboboxStringsArray(int, int, CStringArray& strings) {
+    strings.RemoveAll();
+}
+
+void CSimpleGrid::SwitchItems(int nRow1, int nRow2) {
+    if (nRow1 == nRow2 || nRow1 < 0 || nRow2 < 0 || nRow1 >= GetItemCount() || nRow2 >= GetItemCount())
+        return;
+    int columns = GetColumnCount();
+    for (int column = 0; column < columns; ++column) {
+        CString a = GetItemText(nRow1, column);
+        CString b = GetItemText(nRow2, column);
+        SetItemText(nRow1, column, b);
+        SetItemText(nRow2, column, a);
+    }
+    DWORD_PTR data1 = GetItemData(nRow1);
+    SetItemData(nRow1, GetItemData(nRow2));
+    SetItemData(nRow2, data1);
+}
+
+void CSimpleGrid::RecalcLayout(int nColumn) {
+    if (!GetSafeHwnd())
+        return;
+    CWnd* parent = OwnerOfButtons();
+    bool hasButtons = m_pAddButton || m_pDeleteButton || m_pUpButton || m_pDownButton;
+    if (parent && hasButtons) {
+        // The buttons go below the list, right-aligned, and the list gives up
+        // the room they need.
+        CRect rect;
+        GetWindowRect(&rect);
+        parent->ScreenToClient(&rect);
+        CRect list = rect;
+        list.bottom = rect.bottom - kButtonHeight - kButtonGap;
+        if (list.bottom > list.top)
+            MoveWindow(&list);
+        int x = rect.right;
+        int y = rect.bottom - kButtonHeight;
+        for (CButton* button :
+             {m_pDownButton.get(), m_pUpButton.get(), m_pDeleteButton.get(), m_pAddButton.get()}) {
+            if (!button || !button->GetSafeHwnd())
+                continue;
+            x -= kButtonWidth;
+            button->MoveWindow(x, y, kButtonWidth, kButtonHeight);
+            x -= kButtonGap;
+        }
+    }
+    int columns = GetColumnCount();
+    if (columns <= 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    int width = client.Width();
+    if (nColumn >= 0 && nColumn < columns) {
+        int others = 0;
+        for (int column = 0; column < columns; ++column) {
+            if (column != nColumn)
+                others += GetColumnWidth(column);
+        }
+        SetColumnWidth(nColumn, width > others ? width - others : 0);
+        return;
+    }
+    int total = 0;
+    for (int column = 0; column < columns; ++column)
+        total += GetColumnWidth(column);
+    int used = 0;
+    for (int column = 0; column < columns; ++column) {
+        int share = total > 0 ? GetColumnWidth(column) * width / total : width / columns;
+        if (column == columns - 1)
+            share = width - used;
+        SetColumnWidth(column, share);
+        used += share;
+    }
+}
+
+int CSimpleGrid::MeasureItem(int) {
+    return kButtonHeight - 6;
+}
+
+void CSimpleGrid::EditCell(int nRow, int nColumn) {
+    EndEdit(TRUE);
+    if (nRow < 0 || nRow >= RawRowCount() || nColumn < 0 || nColumn >= GetColumnCount() ||
+        !ColIsEditable(nColumn))
+        return;
+    SelectRow(nRow);
+    std::unique_ptr<CWnd> editor = NewGridCtrlEx(nRow, nColumn);
+    if (!editor || !editor->GetSafeHwnd())
+        return;
+    if (auto* combo = dynamic_cast<CGridComboboxCtrl*>(editor.get())) {
+        int index = combo->FindStringExact(-1, GetItemText(nRow, nColumn));
+        combo->SetCurSel(index);
+    } else {
+        editor->SetWindowText(GetItemText(nRow, nColumn));
+    }
+    m_pEditor = std::move(editor);
+    m_nEditRow = nRow;
+    m_nEditColumn = nColumn;
+    m_pEditor->SetFocus();
+}
+
+std::unique_ptr<CWnd> CSimpleGrid::NewGridCtrlEx(int nRow, int nColumn) {
+    // The cell's rectangle: the row's bounds narrowed to the column.
+    CRect rect;
+    GetItemRect(nRow, &rect, LVIR_BOUNDS);
+    int left = rect.left;
+    for (int column = 0; column < nColumn; ++column)
+        left += GetColumnWidth(column);
+    rect.left = left;
+    rect.right = left + GetColumnWidth(nColumn);
+    UINT id = 0x7F00;
+    switch (GetColType(nColumn)) {
+    case GRID_COL_COMBO: {
+        auto combo = std::make_unique<CGridComboboxCtrl>(this);
+        CRect dropped = rect;
+        dropped.bottom += 120;
+        if (!combo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | GetComboboxStyle(nColumn), dropped, this, id))
+            return nullptr;
+        CStringArray strings;
+        GetComboboxStringsArray(nRow, nColumn, strings);
+        combo->AddStrings(strings);
+        return combo;
+    }
+    case GRID_COL_BROWSE: {
+        auto browse = std::make_unique<CGridBrowseEdit>(this);
+        if (!browse->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, this, id))
+            return nullptr;
+        return browse;
+    }
+    default: {
+        auto edit = std::make_unique<CGridEditCtrl>(this);
+        if (!edit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, this, id))
+            return nullptr;
+        return edit;
+    }
+    }
+}
+
+void CSimpleGrid::OnCellChanged(int, int) {}
+
+BOOL CSimpleGrid::OnBrowseCell(int, int, CString&) {
+    return FALSE;
+}
+
+void CSimpleGrid::PreSubclassWindow() {
+    CListCtrl::PreSubclassWindow();
+    CreateButtons();
+}
+
+BOOL CSimpleGrid::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    // A double click or Enter on a row opens its first editable cell.
+    if (message == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header && (header->code == NM_DBLCLK || header->code == NM_RETURN)) {
+            int row = GetSelectedRow();
+            for (int column = 0; row >= 0 && column < GetColumnCount(); ++column) {
+                if (ColIsEditable(column)) {
+                    EditCell(row, column);
+                    break;
+                }
+            }
+            return TRUE;
+        }
+        if (header && header->code == LVN_ITEMCHANGED)
+            EnableAppropriateButtons();
+    }
+    return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CSimpleGrid::OnAddClicked() {
+    AddRow();
+}
+void CSimpleGrid::OnDeleteClicked() {
+    DeleteRow(GetSelectedRow());
+}
+void CSimpleGrid::OnUpClicked() {
+    MoveRowUp(GetSelectedRow());
+}
+void CSimpleGrid::OnDownClicked() {
+    MoveRowDown(GetSelectedRow());
+}
+
+CWnd* CSimpleGrid::OwnerOfButtons() const {
+    return GetParent();
+}
+
+void CSimpleGrid::CreateButtons() {
+    CWnd* parent = OwnerOfButtons();
+    if (!parent || m_nButtons == 0)
+        return;
+    UINT id = static_cast<UINT>(GetDlgCtrlID());
+    CRect rect(0, 0, kButtonWidth, kButtonHeight);
+    auto make = [&](const char* caption, UINT offset, void (*click)(CSimpleGrid*)) {
+        auto button = std::make_unique<CGridButton>(this, click);
+        if (!button->Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, parent,
+                            id + offset))
+            return std::unique_ptr<CButton>();
+        // Right after the grid in the tab order.
+        button->SetWindowPos(this, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return std::unique_ptr<CButton>(std::move(button));
+    };
+    if (m_nButtons & GRID_BUTTON_UPDOWN) {
+        m_pDownButton = make("Move &Down", kGridDownButtonOffset, &CSimpleGridButtons::Down);
+        m_pUpButton = make("Move &Up", kGridUpButtonOffset, &CSimpleGridButtons::Up);
+    }
+    if (m_nButtons & GRID_BUTTON_DELETE)
+        m_pDeleteButton = make("&Delete", kGridDeleteButtonOffset, &CSimpleGridButtons::Delete);
+    if (m_nButtons & GRID_BUTTON_ADD)
+        m_pAddButton = make(m_strAddText, kGridAddButtonOffset, &CSimpleGridButtons::Add);
+    EnableAppropriateButtons();
+}

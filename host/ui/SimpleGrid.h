@@ -1,0 +1,138 @@
+#pragma once
+// An editable report-view list: rows of cells edited in place (an edit, a list
+// or an edit with a browse button per column), an empty entry row at the end
+// that becomes a new row when something is typed into it, and buttons to add,
+// delete and move rows. It remembers an initial state to tell whether the user
+// changed anything.
+
+#include "platform/mfc/Collections.h"
+#include "platform/mfc/ListCtrl.h"
+
+#include <memory>
+#include <vector>
+
+class CButton;
+
+// Kinds of in-cell editor, answered by GetColType.
+enum GridColType { GRID_COL_EDIT = 0, GRID_COL_COMBO = 1, GRID_COL_BROWSE = 2 };
+
+// Button sets of a grid (the first constructor argument).
+enum GridButtons : UINT {
+    GRID_BUTTON_ADD = 0x1,
+    GRID_BUTTON_DELETE = 0x2,
+    GRID_BUTTON_UPDOWN = 0x4,
+};
+
+// Ids of the buttons a grid creates beside itself: the grid's id plus these.
+inline constexpr UINT kGridAddButtonOffset = 0x100;
+inline constexpr UINT kGridDeleteButtonOffset = 0x101;
+inline constexpr UINT kGridUpButtonOffset = 0x102;
+inline constexpr UINT kGridDownButtonOffset = 0x103;
+
+class CSimpleGrid : public CListCtrl {
+    DECLARE_DYNAMIC(CSimpleGrid)
+
+public:
+    // nButtons: the GridButtons the grid shows below itself; nFlags is reserved.
+    CSimpleGrid(int nButtons, UINT nFlags);
+    // The same, with the caption of the add button.
+    CSimpleGrid(int nButtons, const char* pszAddText);
+    ~CSimpleGrid() override;
+
+    // Rows, not counting the empty entry row.
+    int GetItemCount() const;
+    CString GetItemText(int nRow, int nColumn) const;
+    // Remembers every row's cells; IsModified compares with them.
+    void SaveInitialState();
+    BOOL IsModified() const;
+    // Enables the buttons for the selected row.
+    void EnableAppropriateButtons();
+
+    // What a user does (and what a script does on a user's behalf).
+    int GetSelectedRow() const;
+    BOOL SelectRow(int nRow);
+    // The add button: opens the entry row's first editable cell.
+    BOOL AddRow();
+    BOOL DeleteRow(int nRow);
+    BOOL MoveRowUp(int nRow);
+    BOOL MoveRowDown(int nRow);
+    // Removes every row, the entry row too.
+    BOOL DeleteAllItems();
+    // Whether row nRow is the empty entry row.
+    BOOL IsEmptyRow(int nRow) const;
+    // The open in-cell editor, or null.
+    CWnd* GetCellEditor() const;
+    int GetEditRow() const { return m_nEditRow; }
+    int GetEditColumn() const { return m_nEditColumn; }
+    // Closes the editor; with bCommit its text goes into the cell.
+    BOOL EndEdit(BOOL bCommit);
+    // The browse button of the open editor (a browse column).
+    BOOL BrowseCell();
+    // The buttons the grid created (null when it has none of that kind).
+    CButton* GetAddButton() const { return m_pAddButton.get(); }
+    CButton* GetDeleteButton() const { return m_pDeleteButton.get(); }
+    CButton* GetUpButton() const { return m_pUpButton.get(); }
+    CButton* GetDownButton() const { return m_pDownButton.get(); }
+
+    // Overridables, in this order.
+    virtual BOOL CanAddItems();
+    virtual BOOL CanDelete(int nRow);
+    virtual BOOL IsEditing();
+    // Appends the empty entry row (once); nColumn is the column the add button
+    // opens, bSelect selects the row.
+    virtual int AddEmptyItem(int nColumn, BOOL bSelect);
+    virtual BOOL DeleteItem(int nRow);
+    virtual BOOL ColIsEditable(int nColumn);
+    virtual int GetColType(int nColumn);
+    virtual CString GetFileBrowserFilterString(int nColumn);
+    virtual CString GetKovrinServerName();
+    virtual DWORD GetComboboxStyle(int nColumn);
+    virtual void GetComboboxStringsArray(int nRow, int nColumn, CStringArray& strings);
+    virtual void SwitchItems(int nRow1, int nRow2);
+    // Fits the columns to the control (nColumn -1: all of them in proportion)
+    // and places the buttons below the list.
+    virtual void RecalcLayout(int nColumn);
+    virtual int MeasureItem(int nRow);
+    // Opens the in-cell editor over a cell.
+    virtual void EditCell(int nRow, int nColumn);
+    // Builds the in-cell editor of a cell (by GetColType); the grid owns it.
+    virtual std::unique_ptr<CWnd> NewGridCtrlEx(int nRow, int nColumn);
+
+protected:
+    // A cell's text was committed from its editor (the row may just have left
+    // the entry row). Derived grids react here.
+    virtual void OnCellChanged(int nRow, int nColumn);
+    // A browse column's button: TRUE when text was changed.
+    virtual BOOL OnBrowseCell(int nRow, int nColumn, CString& text);
+
+    void PreSubclassWindow() override;
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    void OnAddClicked();
+    void OnDeleteClicked();
+    void OnUpClicked();
+    void OnDownClicked();
+
+    int RawRowCount() const { return CListCtrl::GetItemCount(); }
+
+private:
+    void CreateButtons();
+    CWnd* OwnerOfButtons() const;
+
+    UINT m_nButtons;
+    CString m_strAddText;
+    int m_nEntryColumn = 0;
+    bool m_bHasEmptyItem = false;
+    std::vector<std::vector<CString>> m_initialState;
+    std::unique_ptr<CWnd> m_pEditor;
+    int m_nEditRow = -1;
+    int m_nEditColumn = -1;
+    std::unique_ptr<CButton> m_pAddButton;
+    std::unique_ptr<CButton> m_pDeleteButton;
+    std::unique_ptr<CButton> m_pUpButton;
+    std::unique_ptr<CButton> m_pDownButton;
+
+    friend class CGridEditCtrl;
+    friend class CGridComboboxCtrl;
+    friend class CGridBrowseEdit;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The tag property sheet's classes, for headers that only pass pointers around.
+
+class CHTMLTagPropertySheet;
+class CHTMLTagPropertyPageList;
+class CHTMLTagPropPages;
+class CIDPropPage;

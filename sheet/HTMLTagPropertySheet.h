@@ -1,0 +1,173 @@
+#pragma once
+// The property sheet of one element of a page: the one class the editor uses.
+// Built for a parse-tree item (source view) or a browser element with its
+// document (design view); chooses its pages by tag, shows them modally, and
+// gives the pages the element's attributes and the editor's current document.
+
+#include "framework/Forward.h"
+#include "host/tags/IQXAttributeList.h"
+#include "host/tags/IQXTag.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tree/IQXHtmlItem.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
+#include "host/ui/PropertySheetHelp.h"
+#include "host/ui/TabCtrlEx.h"
+#include "platform/com/Com.h"
+#include "platform/mfc/Collections.h"
+#include "platform/mshtml/IHTMLDocument2.h"
+#include "platform/mshtml/IHTMLElement.h"
+#include "sheet/Forward.h"
+#include "sheet/HTMLTagPropertyPageList.h"
+
+#include <memory>
+
+struct IQXHtmlItem;
+struct IQXHtmlTreeExpert;
+struct IQXTag;
+struct IQXTagList;
+struct IQXAttributeList;
+struct IQXHTMLDoc;
+struct IQXProject;
+
+using TagSavedCallback = void (*)(int bApply, void* pContext);
+using TagAboutToSaveCallback = int (*)(int bApply, void* pContext);
+using ElementRenamedCallback = void (*)(IHTMLElement* pElement, const char* oldName, const char* newName,
+                                        const char* oldId, const char* newId, void* pContext);
+
+class CHTMLTagPropertySheet : public CPropertySheetHelp {
+    DECLARE_DYNAMIC(CHTMLTagPropertySheet)
+
+public:
+    // Source view: an item of the page's parse tree.
+    CHTMLTagPropertySheet(IQXHtmlItem* pItem, const char* pszFullPath, int nButtons, HWND hParent,
+                          TagSavedCallback pfnSaved, TagAboutToSaveCallback pfnAboutToSave, void* pContext,
+                          int bForCreate, const char* pszInnerText, int bFromPageView, int bFromScriptEditor,
+                          IQXHtmlTreeExpert* pTreeExpert);
+    // Design view: an element of the browser document.
+    CHTMLTagPropertySheet(IHTMLElement* pElement, IHTMLDocument2* pDocument, const char* pszFullPath,
+                          int nButtons, HWND hParent, TagSavedCallback pfnSaved,
+                          TagAboutToSaveCallback pfnAboutToSave, void* pContext, int bForCreate,
+                          ElementRenamedCallback pfnElementRenamed);
+    ~CHTMLTagPropertySheet() override;
+
+    int DoModal() override;
+    BOOL OnInitDialog() override;
+    void CommonConstructor();
+    void SetTagInfo();
+
+    BOOL AboutToSave(BOOL bApply);
+    void Saved(BOOL bApply);
+    CString GetCaption();
+    void EnableTabCtrl();
+
+    // Accessors: the stored members; interface pointers without a new reference.
+    CHTMLTagPropertyPageList* GetPropertyPageList() const { return m_pPageList.get(); }
+    BOOL ForCreate() const { return m_bForCreate; }
+    BOOL FromPageView() const { return m_bFromPageView; }
+    BOOL FromScriptEditor() const { return m_bFromScriptEditor; }
+    CString GetFullPath() const { return m_strFullPath; }
+    IQXHtmlItem* GetIQXHtmlItem() const { return m_pItem; }
+    IHTMLElement* GetHTMLElement() const { return m_pElement; }
+    IHTMLDocument2* GetHTMLDocument() const { return m_pDocument; }
+    IQXHtmlTreeExpert* GetHtmlTreeExpertFromSource() const { return m_pTreeExpert; }
+    IQXProject* GetProject() const { return nullptr; }
+
+    // Page selection.
+    BOOL GetCustomPage(CHTMLTagPropertyPage** ppPage) const;
+    void AddAdditionalPages(const CString& tagGUID);
+    void AddPage(CHTMLTagPropertyPage* pPage);
+    BOOL ItemHasPropertiesPage() const;
+    BOOL ItemHasInlineStylesPropertiesPage() const;
+    BOOL ItemHasAdvancedPropertiesPage() const;
+    CString GetItemTypeName();
+
+    // Attribute access and tag editing, in either view.
+    CString GetTagName() const { return m_strTagName; }
+    CString GetTagGUID() const { return m_strTagGUID; }
+    IQXTag* GetIQXTag();
+    IQXHtmlItem* GetIQXHtmlItemFromTrident();
+    HRESULT GetAttributeValue(const char* name, CString& value);
+    HRESULT GetAttributeDispatch(const char* name, IDispatch** ppDisp);
+    BOOL AttributeIsUsed(const char* name);
+    void AddAttribute(const char* name, const char* value);
+    void RemoveAttribute(const char* name);
+    CString GetInnerText();
+    void SetInnerText(const char* text);
+    void AppendToInnerText(const char* text);
+    BOOL CanSetTagName();
+    void SetTagName(const char* name);
+
+    // The editor's current document and the server-side page data.
+    HRESULT GetDocOfCurrentPage(IQXHTMLDoc** ppDoc);
+    CString GetTextOfCurrentPage();
+    HRESULT GetTreeExpertOfCurrentPage(IQXHtmlTreeExpert** ppTree, IQXTagList** ppTagList);
+    IQXTagList* GetIQXTagList();
+    bool IsJSPTarget();
+    CComPtr<IDispatch> GetServerPageObject();
+    void DirtyDocument();
+    void SetServerScriptable(BOOL bServerScriptable);
+    BOOL GetServerScriptable() const { return m_bServerScriptable; }
+    void SetCurrentControlName(const CString& name);
+    CString GetCurrentControlName() const { return m_strCurrentControlName; }
+    void SetDestination(const CString& destination) { m_strDestination = destination; }
+    CString GetDestination() const { return m_strDestination; }
+    CStringList* GetParametersList() { return &m_listParameters; }
+    CStringList* GetVariablesList() { return &m_listVariables; }
+    CStringList* GetKovObjectsList() { return &m_listKovObjects; }
+    HRESULT CacheServerPageData();
+
+protected:
+    BOOL AttributeValueIsEscaped(const char* name);
+    void SetupEscapedAttributeLists();
+    void AddAttributeToMap(const char* name, IQXAttributeList* pList);
+    void SaveIDAndName();
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnNcDestroy();
+    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool IsSourceMode() const { return m_pItem != nullptr; }
+    // The rows of the dispatch table that need more than the tag GUID.
+    CHTMLTagPropertyPage* CreateInputPage() const;
+    CHTMLTagPropertyPage* CreateAnchorPage() const;
+    CHTMLTagPropertyPage* CreateObjectPage(BOOL* pNoPage) const;
+    HRESULT ReadAttribute(const char* name, CString& value) const;
+    CString ReadClassId() const;
+
+    CComPtr<IQXHtmlItem> m_pItem;
+    CComPtr<IQXHtmlItem> m_pItemFromElement;
+    CComPtr<IQXHtmlTreeExpert> m_pTreeExpert;
+    CComPtr<IHTMLElement> m_pElement;
+    CComPtr<IHTMLDocument2> m_pDocument;
+    std::unique_ptr<CHTMLTagPropertyPageList> m_pPageList;
+    int m_nButtons = 7;
+    CString m_strTagName;
+    CString m_strTagGUID;
+    TagSavedCallback m_pfnSaved = nullptr;
+    TagAboutToSaveCallback m_pfnAboutToSave = nullptr;
+    ElementRenamedCallback m_pfnElementRenamed = nullptr;
+    void* m_pContext = nullptr;
+    BOOL m_bForCreate = FALSE;
+    BOOL m_bFromPageView = FALSE;
+    BOOL m_bFromScriptEditor = FALSE;
+    CString m_strFullPath;
+    CString m_strInnerText;
+    CString m_strSavedName;
+    CString m_strSavedID;
+    CTabCtrlEx m_tabCtrl;
+    CStringList m_listParameters;
+    CStringList m_listVariables;
+    CStringList m_listKovObjects;
+    mutable CString m_strDestination; // page selection sets it for links
+    CString m_strCurrentControlName;
+    BOOL m_bServerScriptable = FALSE;
+    int m_nStartPage = -1;
+    CComPtr<IQXTagList> m_pTagList;
+
+    static CMapStringToString m_mapEscapedAttributes;
+    static CMapStringToString m_mapUnescapedAttributes;
+    static BOOL m_bSetupListOfEscapedAttributes;
+};

@@ -1,0 +1,273 @@
+#include "sheet/HostAccess.h"
+
+#include "host/doc/HostServices.h"
+#include "host/doc/IQXHTMLDoc.h"
+#include "host/tags/IQXAttributeList.h"
+#include "host/tags/IQXTag.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tags/IQXTagService.h"
+#include "host/tags/ParserLibrary.h"
+#include "host/tree/IQXHtmlItem.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/mshtml/IHTMLElement.h"
+
+namespace hostaccess {
+
+namespace {
+
+CComBSTR ToBSTR(const char* text) {
+    return CComBSTR(text ? text : "");
+}
+
+HRESULT TagService(CComPtr<IQXTagService>& service) {
+    tp::tags::RegisterTagClasses();
+    CComPtr<IUnknown> unknown;
+    HRESULT hr = CoCreateInstance(CLSID_QXTagService, nullptr, CLSCTX_ALL, IUnknown::iid,
+                                  reinterpret_cast<void**>(&unknown));
+    if (FAILED(hr))
+        return hr;
+    hr = OleRun(unknown);
+    if (FAILED(hr))
+        return hr;
+    return unknown.QueryInterface(&service);
+}
+
+} // namespace
+
+HRESULT ItemTagName(IQXHtmlItem* item, CString& name) {
+    if (!item)
+        return E_POINTER;
+    CComBSTR text;
+    HRESULT hr = item->get_TagName(&text);
+    if (SUCCEEDED(hr))
+        name = CString(text.Get());
+    return hr;
+}
+
+HRESULT ItemTag(IQXHtmlItem* item, CComPtr<IQXTag>& tag) {
+    if (!item)
+        return E_POINTER;
+    return item->GetTag(&tag);
+}
+
+HRESULT ItemSetTag(IQXHtmlItem* item, IQXTag* tag) {
+    if (!item)
+        return E_POINTER;
+    return item->SetTag(tag);
+}
+
+HRESULT ItemAttribute(IQXHtmlItem* item, const char* name, CString& value) {
+    if (!item)
+        return E_POINTER;
+    CComBSTR text;
+    HRESULT hr = item->GetAttribute(ToBSTR(name), &text);
+    if (hr == S_OK)
+        value = CString(text.Get());
+    else if (SUCCEEDED(hr))
+        hr = E_FAIL; // absent: a failed read, and the output stays as it was
+    return hr;
+}
+
+HRESULT ItemSetAttribute(IQXHtmlItem* item, const char* name, const char* value) {
+    if (!item)
+        return E_POINTER;
+    // A null value is a flag attribute, written without a value.
+    if (!value)
+        return item->SetAttribute(ToBSTR(name), nullptr);
+    return item->SetAttribute(ToBSTR(name), ToBSTR(value));
+}
+
+HRESULT ItemRemoveAttribute(IQXHtmlItem* item, const char* name) {
+    if (!item)
+        return E_POINTER;
+    HRESULT hr = item->RemoveAttribute(ToBSTR(name));
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT ItemHasAttribute(IQXHtmlItem* item, const char* name, BOOL& has) {
+    if (!item)
+        return E_POINTER;
+    return item->HasAttribute(ToBSTR(name), &has);
+}
+
+HRESULT ItemAttributeNames(IQXHtmlItem* item, CStringArray& names) {
+    if (!item)
+        return E_POINTER;
+    names.RemoveAll();
+    LONG count = 0;
+    HRESULT hr = item->get_AttributeCount(&count);
+    if (FAILED(hr))
+        return hr;
+    for (LONG i = 0; i < count; ++i) {
+        CComBSTR name;
+        hr = item->GetAttributeName(i, &name);
+        if (FAILED(hr))
+            return hr;
+        names.Add(CString(name.Get()));
+    }
+    return S_OK;
+}
+
+HRESULT TagName(IQXTag* tag, CString& name) {
+    if (!tag)
+        return E_POINTER;
+    CComBSTR text;
+    HRESULT hr = tag->get_Name(&text);
+    if (SUCCEEDED(hr))
+        name = CString(text.Get());
+    return hr;
+}
+
+HRESULT TagGUID(IQXTag* tag, CString& guid) {
+    if (!tag)
+        return E_POINTER;
+    CComBSTR text;
+    HRESULT hr = tag->get_TypeGUID(&text);
+    if (SUCCEEDED(hr))
+        guid = CString(text.Get());
+    return hr;
+}
+
+HRESULT TagServiceGUIDForName(const char* tagName, CString& guid) {
+    CComPtr<IQXTagService> service;
+    HRESULT hr = TagService(service);
+    if (FAILED(hr))
+        return hr;
+    CComBSTR text;
+    hr = service->GetTagGUID(ToBSTR(tagName), &text);
+    if (FAILED(hr))
+        return hr;
+    // No GUID for this name is not a failure: the sheet then has none.
+    guid = hr == S_OK ? CString(text.Get()) : CString();
+    return S_OK;
+}
+
+HRESULT TagServiceTagList(CComPtr<IQXTagList>& list) {
+    CComPtr<IQXTagService> service;
+    HRESULT hr = TagService(service);
+    if (FAILED(hr))
+        return hr;
+    return service->GetTagList(&list);
+}
+
+HRESULT TagServiceAttributeList(CComPtr<IQXAttributeList>& list) {
+    CComPtr<IQXTagService> service;
+    HRESULT hr = TagService(service);
+    if (FAILED(hr))
+        return hr;
+    return service->GetAttributeList(&list);
+}
+
+HRESULT TagListFind(IQXTagList* list, const char* name, CComPtr<IQXTag>& tag) {
+    if (!list)
+        return E_POINTER;
+    HRESULT hr = list->GetTag(ToBSTR(name), &tag);
+    if (SUCCEEDED(hr) && !tag)
+        return E_FAIL;
+    return hr;
+}
+
+HRESULT AttributeListReset(IQXAttributeList* list) {
+    return list ? list->Reset() : E_POINTER;
+}
+
+HRESULT AttributeListNext(IQXAttributeList* list, CString& name) {
+    if (!list)
+        return E_POINTER;
+    CComPtr<IQXAttribute> entry;
+    HRESULT hr = list->Next(&entry);
+    if (hr != S_OK || !entry)
+        return FAILED(hr) ? hr : S_FALSE;
+    CComBSTR text;
+    hr = entry->get_Name(&text);
+    if (FAILED(hr))
+        return hr;
+    name = CString(text.Get());
+    return S_OK;
+}
+
+HRESULT EscapeValue(CString& value) {
+    BSTR text = value.AllocSysString();
+    HRESULT hr = EscapeAttributeValue(&text);
+    if (SUCCEEDED(hr))
+        value = CString(text);
+    SysFreeString(text);
+    return hr;
+}
+
+HRESULT UnescapeValue(CString& value) {
+    BSTR text = value.AllocSysString();
+    HRESULT hr = UnescapeAttributeValue(&text);
+    if (SUCCEEDED(hr))
+        value = CString(text);
+    SysFreeString(text);
+    return hr;
+}
+
+BOOL NeedsEscape(const char* name, IQXAttributeList* list) {
+    return AttributeNeedsEscape(name, list);
+}
+
+HRESULT CurrentDocument(CComPtr<IQXHTMLDoc>& doc) {
+    CComPtr<IUnknown> unknown;
+    HRESULT hr = GetDocOfCurrentPage(&unknown);
+    if (FAILED(hr) || !unknown)
+        return E_FAIL;
+    hr = unknown.QueryInterface(&doc);
+    return FAILED(hr) || !doc ? E_FAIL : S_OK;
+}
+
+HRESULT DocumentSetModified(IQXHTMLDoc* doc) {
+    return doc ? doc->SetModified(TRUE) : E_POINTER;
+}
+
+HRESULT DocumentText(IQXHTMLDoc* doc, CString& text) {
+    if (!doc)
+        return E_POINTER;
+    CComBSTR value;
+    HRESULT hr = doc->GetText(&value, TRUE);
+    if (SUCCEEDED(hr))
+        text = CString(value.Get());
+    return hr;
+}
+
+HRESULT DocumentServerPageObject(IQXHTMLDoc* doc, CComPtr<IDispatch>& object) {
+    if (!doc)
+        return E_POINTER;
+    return doc->GetServerPageObject(&object);
+}
+
+HRESULT CurrentTree(CComPtr<IQXHtmlTreeExpert>& tree, CComPtr<IQXTagList>& tagList) {
+    return tp::doc::GetTreeExpertOfCurrentPage(&tree, &tagList);
+}
+
+CString TargetTypeOfCurrentView() {
+    CComBSTR type;
+    if (FAILED(GetTargetTypeOfCurrentView(&type)))
+        return CString();
+    return CString(type.Get());
+}
+
+HRESULT ItemFromElement(IHTMLElement* element, const char* tagName, CComPtr<IQXHtmlItem>& item) {
+    if (!element)
+        return E_POINTER;
+    // FIXME: the design view's element-to-item link is not published yet.
+    (void)tagName;
+    item = nullptr;
+    return E_NOTIMPL;
+}
+
+CString ElementName(IHTMLElement* element) {
+    if (!element)
+        return CString();
+    // FIXME: until the design view's script names are published, the NAME
+    // attribute is the element's name.
+    CComVariant value;
+    CComBSTR name("NAME");
+    if (FAILED(element->getAttribute(name, 0, &value)) || value.vt != VT_BSTR)
+        return CString();
+    return CString(value.bstrVal);
+}
+
+} // namespace hostaccess
