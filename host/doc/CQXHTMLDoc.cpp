@@ -1,5 +1,8 @@
 #include "host/doc/CQXHTMLDoc.h"
 
+#include "host/tags/CQXTagList.h"
+#include "host/tags/CQXTagService.h"
+#include "host/tree/CQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Utf.h"
 
@@ -7,7 +10,7 @@ namespace {
 
 // Answered only by our own documents, so that the host can reach the tree
 // behind an IQXHTMLDoc without a cast on trust.
-constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{54504910-5450-4000-8000-746167707270}");
+constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{5450D0C0-5450-4000-8000-746167707270}");
 
 tp::doc::ServerPageObjectFactory g_serverPageObjectFactory = nullptr;
 
@@ -27,7 +30,17 @@ void SetServerPageObjectFactory(ServerPageObjectFactory factory) {
 } // namespace tp::doc
 
 CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
-    : m_tree(text), m_path(std::move(path)), m_fileText(std::move(text)) {}
+    : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)),
+      m_fileText(std::move(text)) {
+    m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
+    m_tree = m_treeExpert->Tree();
+}
+
+CQXHTMLDoc::~CQXHTMLDoc() = default;
+
+IQXHtmlTreeExpert* CQXHTMLDoc::TreeExpert() const {
+    return m_treeExpert.Get();
+}
 
 void* CQXHTMLDoc::QueryExtraInterface(REFIID riid) {
     return riid == kIID_CQXHTMLDoc ? this : nullptr;

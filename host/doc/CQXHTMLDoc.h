@@ -12,10 +12,15 @@
 #include <filesystem>
 #include <string>
 
+class CQXHtmlTreeExpert;
+struct IQXHtmlTreeExpert;
+
 class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc> {
 public:
-    // Parses the text as the page's tree; the text is what was read from path.
+    // Parses the text as the page's tree, with the tag-definition service's tag
+    // list; the text is what was read from path.
     CQXHTMLDoc(std::string text, std::filesystem::path path);
+    ~CQXHTMLDoc() override;
 
     HRESULT SetModified(BOOL bModified) override;
     HRESULT GetModified(BOOL* pbModified) override;
@@ -32,13 +37,14 @@ public:
     HRESULT GetTreeHostObject(IUnknown** ppObject) override;
     HRESULT putref_TreeHostObject(IUnknown* pObject) override;
 
-    // The page's own tree: edits to it are edits of the page.
-    tp::tree::PageTree& Tree() { return m_tree; }
-    const tp::tree::PageTree& Tree() const { return m_tree; }
+    // The page's own tree: edits to it, through its items or directly, are
+    // edits of the page.
+    IQXHtmlTreeExpert* TreeExpert() const;
+    tp::tree::PageTree& Tree() const { return *m_tree; }
     const std::filesystem::path& Path() const { return m_path; }
 
     // The page text now: the tree saved to text.
-    std::string CurrentText() const { return m_tree.save(); }
+    std::string CurrentText() const { return m_tree->save(); }
     // The text last read from or saved to the file.
     const std::string& FileText() const { return m_fileText; }
     // After a successful save of CurrentText(): the file now holds it.
@@ -55,7 +61,8 @@ protected:
     void* QueryExtraInterface(REFIID riid) override;
 
 private:
-    tp::tree::PageTree m_tree;
+    CComPtr<CQXHtmlTreeExpert> m_treeExpert;
+    tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
     std::filesystem::path m_path;
     std::string m_fileText;
     std::u16string m_serverLanguage;

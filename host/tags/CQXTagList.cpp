@@ -1,8 +1,8 @@
 #include "host/tags/CQXTagList.h"
 
 #include "host/tags/CQXTag.h"
-#include "host/tags/CQXTagCollection.h"
 #include "host/tags/TagTable.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
 
 CQXTagList::CQXTagList() {
@@ -54,5 +54,6 @@ HRESULT CQXTagList::GetTagsByName(IQXHtmlTreeExpert* pTree, BSTR name, IQXTagCol
     *ppTags = nullptr;
     if (!pTree)
         return E_POINTER;
-    return CQXTagCollection::Collect(pTree, com::BstrView(name), ppTags);
+    // The tree knows its items; the list only answers for the tree it is given.
+    return pTree->GetTagsByName(name, ppTags);
 }

@@ -13,7 +13,6 @@ class CQXAttribute;
 class CQXAttributeList;
 class CQXTag;
 class CQXTagList;
-class CQXTagCollection;
 class CQXTagService;
 
 namespace tp::tags {

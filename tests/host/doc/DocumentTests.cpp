@@ -7,6 +7,9 @@
 #include "host/tags/IQXTag.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tags/IQXTagService.h"
+#include "host/tree/IQXHtmlItem.h"
+#include "host/tree/IQXHtmlParser.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Com.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,7 @@ namespace {
 
 // Stands in for the page tree a parse produces; remembers the bytes it got.
 struct IFakeTree : IUnknown {
-    static constexpr IID iid = com::GuidLiteral("{54504999-5450-4000-8000-746167707270}");
+    static constexpr IID iid = com::GuidLiteral("{5450D0CF-5450-4000-8000-746167707270}");
     virtual const std::string& Bytes() = 0;
 };
 
@@ -230,6 +233,56 @@ TEST_F(DocumentTest, ServerLanguageAndPath) {
     EXPECT_EQ("Java", language.ToUtf8());
     ASSERT_EQ(S_OK, doc->get_Path(&path));
     EXPECT_EQ("/site/page.html", path.ToUtf8());
+}
+
+} // namespace
+
+namespace {
+
+// The same through the host's own parser and tree classes, and the tag list
+// finding the tags of a name in the tree it gets.
+TEST(CurrentPageTree, HostParserTreeIsReusedUntilThePageChanges) {
+    tp::tags::RegisterTagClasses();
+    tp::tree::RegisterTreeClasses();
+    tp::doc::HostContext::Reset();
+    CComPtr<CQXHTMLDoc> doc = com::MakeComObject<CQXHTMLDoc>(
+        "<html><body><map name=a></map><MAP NAME=b></MAP><p>x</p></body></html>", "page.html");
+    tp::doc::HostContext::SetCurrentDocument(doc);
+    long before = tp::doc::CurrentPageParseCount();
+
+    CComPtr<IQXHtmlTreeExpert> tree, again;
+    CComPtr<IQXTagList> tagList;
+    ASSERT_EQ(S_OK, tp::doc::GetTreeExpertOfCurrentPage(&tree, &tagList));
+    ASSERT_EQ(S_OK, tp::doc::GetTreeExpertOfCurrentPage(&again, nullptr));
+    EXPECT_EQ(tree.Get(), again.Get());
+    EXPECT_EQ(before + 1, tp::doc::CurrentPageParseCount());
+    EXPECT_NE(doc->TreeExpert(), tree.Get()) << "a fresh tree, not the page's own";
+
+    CComPtr<IQXTagCollection> maps;
+    ASSERT_EQ(S_OK, tagList->GetTagsByName(tree, CComBSTR("map"), &maps));
+    LONG count = 0;
+    ASSERT_EQ(S_OK, maps->get_Count(&count));
+    ASSERT_EQ(2, count);
+    CComPtr<IQXHtmlItem> second;
+    ASSERT_EQ(S_OK, maps->Item(1, &second));
+    CComBSTR name;
+    ASSERT_EQ(S_OK, second->GetAttribute(CComBSTR("name"), &name));
+    EXPECT_EQ("b", name.ToUtf8());
+    CComPtr<IQXTagCollection> none;
+    EXPECT_EQ(E_POINTER, tagList->GetTagsByName(nullptr, CComBSTR("map"), &none));
+
+    doc->Tree().setAttribute(doc->Tree().findAll("p").front(), "align", "center");
+    CComPtr<IQXHtmlTreeExpert> edited;
+    ASSERT_EQ(S_OK, tp::doc::GetTreeExpertOfCurrentPage(&edited, nullptr));
+    EXPECT_NE(tree.Get(), edited.Get());
+    EXPECT_EQ(before + 2, tp::doc::CurrentPageParseCount());
+    CComBSTR text;
+    ASSERT_EQ(S_OK, edited->GetText(&text));
+    EXPECT_EQ(doc->CurrentText(), text.ToUtf8());
+
+    tp::doc::HostContext::Reset();
+    CComPtr<IQXHtmlTreeExpert> noPage;
+    EXPECT_EQ(E_FAIL, tp::doc::GetTreeExpertOfCurrentPage(&noPage, nullptr));
 }
 
 } // namespace
