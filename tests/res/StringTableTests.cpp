@@ -144,8 +144,11 @@ TEST(SheetFrame, HasTheTabControlAndTheFourButtonsInOrder) {
         const mfc::DialogItemTemplate& b = frame->items[i + 1];
         EXPECT_EQ(b.id, buttons[i]);
         EXPECT_EQ(b.windowClass, "BUTTON");
-        if (i > 0) // right-aligned in a row, so hiding one can shift the others into its place
+        // One row, left to right, so that hiding one button can shift the
+        // others into its place.
+        if (i > 0) {
             EXPECT_GT(b.x, frame->items[i].x);
+        }
         EXPECT_EQ(b.y, frame->items[1].y);
     }
     EXPECT_EQ(frame->items[1].style & 0xF, 1u) << "OK is the default button";
