@@ -109,7 +109,7 @@ TEST(AttributeNeedsEscape, ServerDataAttributesAreStoredEscaped) {
     ASSERT_EQ(S_OK, service->GetAttributeList(&list));
 
     const std::pair<const char*, BOOL> cases[] = {
-        {"QXPARAMS", TRUE}, {"qxparams", TRUE}, {"QXLINKARGS", TRUE}, {"QXTEXT", TRUE},
+        {"QXPARAMS", TRUE}, {"qxparams", TRUE}, {"QXLINKARGS", TRUE}, {"QXTEXT", FALSE},
         {"HREF", FALSE},    {"WIDTH", FALSE},   {"class", FALSE},     {"QXSERVERSCRIPTABLE", FALSE},
         {"onclick", FALSE}, {"unknown", FALSE}, {"", FALSE},
     };
