@@ -30,17 +30,36 @@ CacheState& State() {
     return state;
 }
 
-std::string PageTextOf(IQXHTMLDoc* pDoc, HRESULT& hr) {
-    hr = S_OK;
-    // Our own documents give their tree's text without a detour through UTF-16.
-    if (CQXHTMLDoc* own = CQXHTMLDoc::FromInterface(pDoc))
-        return own->CurrentText();
-    CComBSTR text;
-    hr = pDoc->GetText(&text, TRUE);
-    return FAILED(hr) ? std::string() : text.ToUtf8();
-}
+// The page text of a document. Our own documents give their tree's text
+// without a detour through UTF-16, and an unedited tree without a copy.
+class PageText {
+public:
+    HRESULT Read(IQXHTMLDoc* pDoc) {
+        if (CQXHTMLDoc* own = CQXHTMLDoc::FromInterface(pDoc)) {
+            if (!own->Tree().isEdited()) {
+                m_view = own->Tree().sourceText();
+                return S_OK;
+            }
+            m_storage = own->CurrentText();
+            m_view = m_storage;
+            return S_OK;
+        }
+        CComBSTR text;
+        HRESULT hr = pDoc->GetText(&text, TRUE);
+        if (FAILED(hr))
+            return hr;
+        m_storage = text.ToUtf8();
+        m_view = m_storage;
+        return S_OK;
+    }
+    std::string_view View() const { return m_view; }
 
-HRESULT StreamOf(const std::string& bytes, CComPtr<IStream>& stream) {
+private:
+    std::string m_storage;
+    std::string_view m_view;
+};
+
+HRESULT StreamOf(std::string_view bytes, CComPtr<IStream>& stream) {
     if (bytes.size() > std::numeric_limits<ULONG>::max())
         return E_OUTOFMEMORY;
     stream = com::CreateMemoryStream();
@@ -68,7 +87,7 @@ HRESULT ServiceTagList(CComPtr<IQXTagList>& tagList) {
     return service->GetTagList(&tagList);
 }
 
-bool CanReuse(CacheState& state, IQXHTMLDoc* pDoc, const std::string& text) {
+bool CanReuse(CacheState& state, IQXHTMLDoc* pDoc, std::string_view text) {
     if (!state.tree || state.doc != pDoc || state.text != text)
         return false;
     return !(state.editedCheck && state.editedCheck(state.tree));
@@ -85,10 +104,11 @@ HRESULT CurrentPageTreeCache::Get(IQXHTMLDoc* pDoc, REFIID riid, void** ppTree, 
     if (!pDoc)
         return E_FAIL;
     CacheState& state = State();
-    HRESULT hr = S_OK;
-    std::string text = PageTextOf(pDoc, hr);
+    PageText page;
+    HRESULT hr = page.Read(pDoc);
     if (FAILED(hr))
         return hr;
+    std::string_view text = page.View();
 
     if (!CanReuse(state, pDoc, text)) {
         CComPtr<IQXTagList> tagList;
@@ -106,7 +126,7 @@ HRESULT CurrentPageTreeCache::Get(IQXHTMLDoc* pDoc, REFIID riid, void** ppTree, 
         ++state.parses;
         state.doc = pDoc;
         state.docRef = pDoc;
-        state.text = std::move(text);
+        state.text.assign(text);
         state.tree = tree;
         state.tagList = tagList;
     }
