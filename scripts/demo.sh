@@ -15,12 +15,16 @@ if [ ! -x "$bin" ]; then
   exit 0
 fi
 page=examples/site/index.html
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" edit --help >/dev/null 2>&1; then
-  exec "$bin" edit "$page" --select "table:nth(1)"
+# With a display, the sheet opens in a window; without one (or without the
+# window display built in), the sheet is printed and driven by a script.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" edit "$page" --select "table"; then
+  exit 0
 fi
-"$bin" show "$page" --select "table:nth(1)"
+echo "== tagprops show $page --select table"
+"$bin" show "$page" --select "table"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r examples/site/. "$work/"
-printf 'set "Width:" 80\nclick OK\n' | "$bin" run "$work/index.html" --select "table:nth(1)" --script -
+echo "== tagprops run on a copy of the page: set the width to 80 and press OK"
+printf 'set "Width:" 80\nclick OK\n' | "$bin" run "$work/index.html" --select "table" --script -
 diff -u "$page" "$work/index.html" || true
