@@ -17,12 +17,10 @@
 #include <map>
 #include <vector>
 
-namespace mfc {
-// Base of every list node and map entry; POSITION points at one.
-struct PositionNode {};
-} // namespace mfc
-
-using POSITION = mfc::PositionNode*;
+// Base of every list node and map entry; POSITION points at one. The name is MFC's,
+// so that headers which only pass positions around can declare it themselves.
+struct __POSITION {};
+using POSITION = __POSITION*;
 
 #define BEFORE_START_POSITION (reinterpret_cast<POSITION>(-1))
 
@@ -32,7 +30,7 @@ namespace mfc {
 
 // A doubly linked list of values with MFC's POSITION interface.
 template <class T, class ArgT = const T&> class TypedList : public CObject {
-    struct Node : PositionNode {
+    struct Node : __POSITION {
         T value;
         typename std::list<Node>::iterator self;
         explicit Node(ArgT v) : value(v) {}
@@ -233,7 +231,7 @@ private:
 
 // A map from CString keys (compared exactly) with MFC's interface.
 template <class V, class ArgV = const V&> class StringKeyMap : public CObject {
-    struct Entry : PositionNode {
+    struct Entry : __POSITION {
         CString key;
         V value{};
     };

@@ -25,7 +25,7 @@ class CMapStringToPtr;
 class CMapStringToOb;
 
 namespace mfc {
-struct PositionNode;
 class ResourceModule;
 } // namespace mfc
-using POSITION = mfc::PositionNode*;
+struct __POSITION;
+using POSITION = __POSITION*;
