@@ -6,6 +6,9 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Utf.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 // Answered only by our own documents, so that the host can reach the tree
@@ -13,6 +16,33 @@ namespace {
 constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{5450D0C0-5450-4000-8000-746167707270}");
 
 tp::doc::ServerPageObjectFactory g_serverPageObjectFactory = nullptr;
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The server language a page declares: the language of its first page
+// directive ("java" reads as "Java"); a JSP page without one is in Java, as
+// JSP defines; other pages declare none.
+std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std::filesystem::path& path) {
+    for (tp::tree::NodeId id : tree.findAll("%@")) {
+        if (tree.attributeCount(id) == 0 || !EqualsNoCase(tree.attribute(id, 0).name, "page"))
+            continue;
+        auto language = tree.attributeValue(id, "language");
+        if (!language || language->empty())
+            continue;
+        std::string name(*language);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return com::Utf8ToUtf16(name);
+    }
+    std::string extension = path.extension().string();
+    if (EqualsNoCase(extension, ".jsp") || EqualsNoCase(extension, ".jspf"))
+        return u"Java";
+    return {};
+}
 
 template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
     if (!ppOut)
@@ -34,6 +64,7 @@ CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
       m_fileText(std::move(text)) {
     m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
     m_tree = m_treeExpert->Tree();
+    m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
 }
 
 CQXHTMLDoc::~CQXHTMLDoc() = default;

@@ -18,7 +18,8 @@ struct IQXHtmlTreeExpert;
 class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc> {
 public:
     // Parses the text as the page's tree, with the tag-definition service's tag
-    // list; the text is what was read from path.
+    // list; the text is what was read from path. The server language starts as
+    // the page declares it.
     CQXHTMLDoc(std::string text, std::filesystem::path path);
     ~CQXHTMLDoc() override;
 

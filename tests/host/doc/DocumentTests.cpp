@@ -223,11 +223,29 @@ TEST_F(DocumentTest, ServerPageObjectSlot) {
     tp::doc::SetServerPageObjectFactory(nullptr);
 }
 
+TEST_F(DocumentTest, ServerLanguageStartsAsThePageDeclaresIt) {
+    struct Case {
+        const char* text;
+        const char* path;
+        const char* language;
+    } cases[] = {
+        {"<p>x</p>", "page.html", ""},
+        {"<p>x</p>", "page.JSP", "Java"},
+        {"<%@ include file=\"a.jsp\" %><%@ page language=\"java\" %>", "page.html", "Java"},
+        {"<%@ page import=\"x.*\" %><%@ page language='javascript' %>", "page.jsp", "Javascript"},
+        {"<%@ page language=\"\" %>", "page.html", ""},
+    };
+    for (const auto& row : cases) {
+        CComPtr<CQXHTMLDoc> doc = com::MakeComObject<CQXHTMLDoc>(row.text, row.path);
+        CComBSTR language;
+        ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
+        EXPECT_EQ(row.language, language.ToUtf8()) << row.text << " " << row.path;
+    }
+}
+
 TEST_F(DocumentTest, ServerLanguageAndPath) {
     CComPtr<CQXHTMLDoc> doc = MakeDoc("");
     CComBSTR language, path;
-    ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
-    EXPECT_EQ("", language.ToUtf8());
     ASSERT_EQ(S_OK, doc->put_ServerLanguage(CComBSTR("Java")));
     ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
     EXPECT_EQ("Java", language.ToUtf8());
