@@ -16,6 +16,15 @@ CComPtr<CDesignDocument> CDesignDocument::Create(std::shared_ptr<tp::tree::PageT
     return CComPtr<CDesignDocument>(new CDesignDocument(std::move(context)));
 }
 
+CComPtr<CDesignDocument> CDesignDocument::Create(tp::tree::SharedTreeState state,
+                                                 std::filesystem::path pageFolder) {
+    // The model shares the state's tree and keeps the state alive with it.
+    std::shared_ptr<tp::tree::PageTree> tree(state, state->tree.get());
+    CComPtr<CDesignDocument> doc = Create(std::move(tree), std::move(pageFolder));
+    doc->m_context->treeState = std::move(state);
+    return doc;
+}
+
 CDesignDocument::CDesignDocument(std::shared_ptr<DesignContext> context) : m_context(std::move(context)) {
     m_context->document = this;
 }
@@ -119,9 +128,8 @@ namespace tp::design {
 std::pair<DesignModel*, NodeId> NodeOfElement(IHTMLElement* element) {
     if (!element)
         return {nullptr, kNoNode};
-    // Every IHTMLElement of this process is one of the design view's elements.
-    auto* ours = static_cast<CDesignElement*>(element);
-    if (ours->Node() == kNoNode)
+    auto* ours = dynamic_cast<CDesignElement*>(element);
+    if (!ours || ours->Node() == kNoNode)
         return {nullptr, kNoNode};
     return {&ours->Context()->model, ours->Node()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/design/DesignObject.h"
+#include "host/tree/TreeState.h"
 #include "platform/mshtml/MsHtml.h"
 
 #include <filesystem>
@@ -18,6 +19,9 @@ public:
     // pageFolder: where page-relative URLs (images, style sheets) are resolved.
     static CComPtr<CDesignDocument> Create(std::shared_ptr<tp::tree::PageTree> tree,
                                            std::filesystem::path pageFolder);
+
+    // Over the tree of the page's COM tree objects, whose items GetIQXHtmlItemFromIHTMLElement gives.
+    static CComPtr<CDesignDocument> Create(tp::tree::SharedTreeState state, std::filesystem::path pageFolder);
 
     [[nodiscard]] tp::design::DesignModel& Model() { return m_context->model; }
     [[nodiscard]] const std::shared_ptr<tp::design::DesignContext>& Context() const { return m_context; }

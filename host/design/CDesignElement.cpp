@@ -344,7 +344,9 @@ HRESULT CDesignElement::get_children(IDispatch** p) {
 HRESULT CDesignElement::contains(IHTMLElement* child, VARIANT_BOOL* result) {
     if (!child || !result)
         return E_POINTER;
-    auto* other = static_cast<CDesignElement*>(child);
+    auto* other = dynamic_cast<CDesignElement*>(child);
+    if (!other)
+        return E_INVALIDARG;
     return PutBool(result, IsBound() && other->m_context == m_context && other->IsBound() &&
                                Model().contains(m_node, other->m_node));
 }
@@ -406,8 +408,8 @@ HRESULT CDesignElement::add(IHTMLElement* element, VARIANT before) {
         return E_POINTER;
     if (!IsBound())
         return E_FAIL;
-    auto* option = static_cast<CDesignElement*>(element);
-    if (option->IsBound() || option->m_context != m_context || !option->Is("option"))
+    auto* option = dynamic_cast<CDesignElement*>(element);
+    if (!option || option->IsBound() || option->m_context != m_context || !option->Is("option"))
         return E_INVALIDARG;
     std::optional<LONG> index = tp::design::VariantIndex(before);
     size_t position = (index && *index >= 0) ? size_t(*index) : SIZE_MAX;

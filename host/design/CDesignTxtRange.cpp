@@ -21,7 +21,7 @@ CDesignTxtRange::CDesignTxtRange(std::shared_ptr<DesignContext> context, TextSpa
 
 const CDesignTxtRange* CDesignTxtRange::Same(IHTMLTxtRange* range) const {
     // Only our own ranges of the same document can be compared.
-    auto* other = static_cast<CDesignTxtRange*>(range);
+    auto* other = dynamic_cast<CDesignTxtRange*>(range);
     return (other && other->m_context == m_context) ? other : nullptr;
 }
 
@@ -153,8 +153,8 @@ HRESULT CDesignTxtRange::moveEnd(BSTR unit, LONG count, LONG* actual) {
 HRESULT CDesignTxtRange::moveToElementText(IHTMLElement* element) {
     if (!element)
         return E_POINTER;
-    auto* target = static_cast<CDesignElement*>(element);
-    if (target->Context() != m_context || target->Node() == kNoNode)
+    auto* target = dynamic_cast<CDesignElement*>(element);
+    if (!target || target->Context() != m_context || target->Node() == kNoNode)
         return E_INVALIDARG;
     const tp::design::RenderedText& rendered = m_context->model.documentText();
     if (target->Node() == m_context->model.body()) {

@@ -187,21 +187,43 @@ std::string EncodeAttributeValue(std::string_view value) {
 DesignModel::DesignModel(std::shared_ptr<tree::PageTree> tree, std::filesystem::path pageFolder)
     : m_tree(std::move(tree)), m_pageFolder(std::move(pageFolder)) {}
 
+void DesignModel::addMapping(std::unique_ptr<ElementMapping> mapping) {
+    m_mappings.push_back(std::move(mapping));
+    touched();
+}
+
+ElementMapping* DesignModel::mappingOf(NodeId id) const {
+    for (const auto& mapping : m_mappings)
+        if (mapping->handles(*m_tree, id))
+            return mapping.get();
+    return nullptr;
+}
+
+bool DesignModel::isElementNode(NodeId id) const {
+    if (!m_mappings.empty() && id != m_tree->root() && mappingOf(id))
+        return true;
+    return m_tree->kind(id) == NodeKind::Element;
+}
+
 bool DesignModel::isElement(NodeId id) const {
     if (id == m_tree->root())
         return true; // as the implied body, or the document's own node
-    return id < m_tree->nodeCount() && m_tree->kind(id) == NodeKind::Element && m_tree->isAttached(id);
+    return id < m_tree->nodeCount() && isElementNode(id) && m_tree->isAttached(id);
 }
 
 std::string DesignModel::tagName(NodeId id) const {
     if (id == m_tree->root())
         return "BODY";
+    if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
+        return Upper(mapping->tagName(*m_tree, id));
     return Upper(m_tree->tagName(id));
 }
 
 bool DesignModel::hasTagName(NodeId id, std::string_view name) const {
     if (id == m_tree->root())
         return namesEqual(name, "BODY");
+    if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
+        return namesEqual(mapping->tagName(*m_tree, id), name);
     return m_tree->kind(id) == NodeKind::Element && namesEqual(m_tree->tagName(id), name);
 }
 
@@ -218,7 +240,7 @@ NodeId DesignModel::parentElement(NodeId id) const {
     for (NodeId p = m_tree->parent(id); p != kNoNode; p = m_tree->parent(p)) {
         if (p == m_tree->root())
             return body() == p ? p : kNoNode;
-        if (m_tree->kind(p) == NodeKind::Element)
+        if (isElementNode(p))
             return p;
     }
     return kNoNode;
@@ -226,7 +248,7 @@ NodeId DesignModel::parentElement(NodeId id) const {
 
 NodeId DesignModel::findFirst(std::string_view name) const {
     for (NodeId id = m_tree->root(); id != kNoNode; id = m_tree->nextInOrder(id))
-        if (m_tree->kind(id) == NodeKind::Element && namesEqual(m_tree->tagName(id), name))
+        if (id != m_tree->root() && hasTagName(id, name))
             return id;
     return kNoNode;
 }
@@ -244,9 +266,9 @@ std::vector<NodeId> DesignModel::descendants(NodeId within, std::string_view nam
     std::vector<NodeId> result;
     for (NodeId id = m_tree->nextInOrder(within, within); id != kNoNode;
          id = m_tree->nextInOrder(id, within)) {
-        if (m_tree->kind(id) != NodeKind::Element)
+        if (!isElementNode(id))
             continue;
-        if (name.empty() || namesEqual(m_tree->tagName(id), name))
+        if (name.empty() || hasTagName(id, name))
             result.push_back(id);
     }
     return result;
@@ -255,7 +277,7 @@ std::vector<NodeId> DesignModel::descendants(NodeId within, std::string_view nam
 std::vector<NodeId> DesignModel::children(NodeId id) const {
     std::vector<NodeId> result;
     for (NodeId c = m_tree->firstChild(id); c != kNoNode; c = m_tree->nextSibling(c))
-        if (m_tree->kind(c) == NodeKind::Element)
+        if (isElementNode(c))
             result.push_back(c);
     return result;
 }
@@ -270,6 +292,8 @@ bool DesignModel::contains(NodeId ancestor, NodeId node) const {
 std::optional<std::string> DesignModel::attributeText(NodeId id, std::string_view name) const {
     if (!isElement(id) || id == m_tree->root())
         return std::nullopt;
+    if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
+        return mapping->attribute(*m_tree, id, name);
     return m_tree->decodedAttributeValue(id, name);
 }
 
@@ -278,7 +302,7 @@ AttributeValue DesignModel::getAttribute(NodeId id, std::string_view name) const
     std::optional<std::string> text = attributeText(id, name);
     if (!text)
         return result;
-    switch (ClassifyAttribute(m_tree->tagName(id), name)) {
+    switch (ClassifyAttribute(tagName(id), name)) {
     case AttributeKind::Boolean:
         result.type = AttributeValue::Type::Boolean;
         result.boolean = true;
@@ -305,12 +329,15 @@ AttributeValue DesignModel::getAttribute(NodeId id, std::string_view name) const
 bool DesignModel::setAttributeText(NodeId id, std::string_view name, std::string_view value) {
     if (!isElement(id) || id == m_tree->root())
         return false;
-    std::optional<std::string> current = m_tree->decodedAttributeValue(id, name);
-    if (current && *current == value && m_tree->attributeValue(id, name).has_value()) {
-        auto index = m_tree->findAttribute(id, name);
-        if (index && m_tree->attribute(id, *index).hasValue)
-            return true; // quiet: nothing changes
+    if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id)) {
+        if (mapping->attribute(*m_tree, id, name) == std::optional<std::string>(std::string(value)))
+            return true;
+        return mapping->setAttribute(*m_tree, id, name, value);
     }
+    std::optional<std::uint32_t> index = m_tree->findAttribute(id, name);
+    if (index && m_tree->attribute(id, *index).hasValue &&
+        m_tree->decodedAttributeValue(id, name) == std::optional<std::string>(std::string(value)))
+        return true; // quiet: the value is already there
     // The text goes in as written when a browser reads it back unchanged; otherwise its "&" are written as
     // references. The tree keeps the value inside its quotes.
     if (!m_tree->setAttribute(id, name, value))
@@ -321,19 +348,17 @@ bool DesignModel::setAttributeText(NodeId id, std::string_view name, std::string
             encoded += (c == '&') ? std::string("&amp;") : std::string(1, c);
         m_tree->setAttribute(id, name, encoded);
     }
-    touched();
     return true;
 }
 
 bool DesignModel::setBareAttribute(NodeId id, std::string_view name) {
     if (!isElement(id) || id == m_tree->root())
         return false;
-    if (m_tree->hasAttribute(id, name))
+    if (attributeText(id, name))
         return true; // already present: a boolean stays true without rewriting its text
-    if (!m_tree->setBareAttribute(id, name))
-        return false;
-    touched();
-    return true;
+    if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
+        return mapping->setAttribute(*m_tree, id, name, std::nullopt);
+    return m_tree->setBareAttribute(id, name);
 }
 
 bool DesignModel::removeAttribute(NodeId id, std::string_view name, bool* removed) {
@@ -341,13 +366,13 @@ bool DesignModel::removeAttribute(NodeId id, std::string_view name, bool* remove
         *removed = false;
     if (!isElement(id) || id == m_tree->root())
         return false;
-    if (!m_tree->hasAttribute(id, name))
+    if (!attributeText(id, name))
         return true;
-    if (!m_tree->removeAttribute(id, name))
+    ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id);
+    if (!(mapping ? mapping->removeAttribute(*m_tree, id, name) : m_tree->removeAttribute(id, name)))
         return false;
     if (removed)
         *removed = true;
-    touched();
     return true;
 }
 
@@ -423,9 +448,10 @@ std::string DesignModel::render(NodeId within, RenderedText* spans) const {
                        InList(t.tagName(parent), {"textarea", "xmp", "plaintext"});
             std::string_view source = t.startTagText(id);
             emitText(raw ? std::string(source) : DecodeCharacterReferences(source));
-        } else if (kind == NodeKind::Element) {
+        } else if (kind == NodeKind::Element || (!m_mappings.empty() && mappingOf(id))) {
             enter(id);
-            if (!IsHiddenContent(t.tagName(id)) && t.firstChild(id) != kNoNode)
+            if (kind == NodeKind::Element && !IsHiddenContent(t.tagName(id)) && t.firstChild(id) != kNoNode &&
+                (m_mappings.empty() || !mappingOf(id)))
                 descend = true;
             else
                 leave(id);

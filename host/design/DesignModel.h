@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/design/CssText.h"
+#include "host/design/ElementMapping.h"
 #include "host/design/ImageSize.h"
 #include "host/tree/Node.h"
 
@@ -59,7 +60,13 @@ public:
 
     [[nodiscard]] tree::PageTree& tree() { return *m_tree; }
     [[nodiscard]] const tree::PageTree& tree() const { return *m_tree; }
+    // Changes with every edit of the document's elements or text; attribute edits leave it, so that text
+    // ranges and collections made before them stay valid.
     [[nodiscard]] std::uint64_t revision() const { return m_revision; }
+
+    // Shows further kinds of nodes as elements (JSP placeholders); the first mapping that handles a node
+    // wins. Page elements that no mapping handles appear as themselves.
+    void addMapping(std::unique_ptr<ElementMapping> mapping);
     [[nodiscard]] const std::filesystem::path& pageFolder() const { return m_pageFolder; }
 
     // --- structure ---------------------------------------------------------------
@@ -135,10 +142,13 @@ private:
     void touched() { ++m_revision; }
     [[nodiscard]] std::string render(NodeId within, RenderedText* spans) const;
     [[nodiscard]] NodeId headElement() const;
+    [[nodiscard]] ElementMapping* mappingOf(NodeId id) const;
+    [[nodiscard]] bool isElementNode(NodeId id) const;
 
     std::shared_ptr<tree::PageTree> m_tree;
     std::filesystem::path m_pageFolder;
     std::uint64_t m_revision = 0;
+    std::vector<std::unique_ptr<ElementMapping>> m_mappings;
     std::unordered_map<NodeId, bool> m_optionSelection; // current selection states that differ from markup
     std::optional<TextSpan> m_selection;
     mutable std::optional<RenderedText> m_documentText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/design/DesignModel.h"
+#include "host/tree/TreeState.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
@@ -23,6 +24,7 @@ struct DesignContext {
     DesignModel model;
     std::unordered_map<NodeId, CDesignElement*> elements; // not owning; an element removes itself
     IHTMLDocument2* document = nullptr;                   // not owning; cleared when the document goes
+    tp::tree::SharedTreeState treeState; // set over the page's COM tree, whose items the elements map to
 };
 
 // Automation is not offered by the design view's objects beyond what their interfaces give.

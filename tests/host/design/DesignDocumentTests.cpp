@@ -1,4 +1,7 @@
 #include "host/design/CDesignDocument.h"
+#include "host/design/CQXParseUtils.h"
+#include "host/design/ElementMapping.h"
+#include "host/tree/IQXHtmlItem.h"
 #include "host/tree/PageTree.h"
 
 #include <filesystem>
@@ -483,4 +486,77 @@ TEST(DesignDocument, PageWithoutBodyHasAnImpliedOne) {
     CComPtr<IHTMLElement> parent;
     page.Element("p")->get_parentElement(&parent);
     EXPECT_EQ(parent.Get(), body.Get());
+}
+
+TEST(DesignDocument, ElementNamesAndTreeItems) {
+    auto state = std::make_shared<tp::tree::TreeState>();
+    state->tree = std::make_unique<tp::tree::PageTree>(
+        "<form><input name=\"q\" id=i><input id=\"only\"><p>x</p></form>");
+    CComPtr<CDesignDocument> doc = CDesignDocument::Create(state, ".");
+    std::vector<NodeId> inputs = doc->Model().descendants(state->tree->root(), "input");
+    ASSERT_EQ(inputs.size(), 2u);
+    EXPECT_EQ(std::string(CDynamicScriptObject::GetElementName(doc->ElementOf(inputs[0]))), "q");
+    EXPECT_EQ(std::string(CDynamicScriptObject::GetElementName(doc->ElementOf(inputs[1]))), "only");
+    EXPECT_TRUE(CDynamicScriptObject::GetElementName(doc->ElementOf(doc->Model().findFirst("p"))).IsEmpty());
+
+    CComPtr<IQXHtmlItem> item;
+    ASSERT_EQ(CQXParseUtils::GetIQXHtmlItemFromIHTMLElement(doc->ElementOf(inputs[0]), "INPUT", &item), S_OK);
+    CComBSTR name;
+    ASSERT_EQ(item->GetAttribute(CComBSTR("name"), &name), S_OK);
+    EXPECT_EQ(name.ToUtf8(), "q");
+    CComPtr<IQXHtmlItem> wrong;
+    EXPECT_EQ(CQXParseUtils::GetIQXHtmlItemFromIHTMLElement(doc->ElementOf(inputs[0]), "P", &wrong), E_FAIL);
+    EXPECT_EQ(wrong.Get(), nullptr);
+}
+
+namespace {
+
+// Shows each JSP expression as a SPAN whose EXPR attribute is the expression, the way JSP placeholders
+// are shown; writes go to the construct's text.
+class ExpressionMapping : public tp::design::ElementMapping {
+public:
+    bool handles(const tp::tree::PageTree& tree, NodeId id) const override {
+        return tree.kind(id) == tp::tree::NodeKind::JspExpression;
+    }
+    std::string tagName(const tp::tree::PageTree&, NodeId) const override { return "span"; }
+    std::optional<std::string> attribute(const tp::tree::PageTree& tree, NodeId id,
+                                         std::string_view name) const override {
+        if (!tp::tree::namesEqual(name, "expr"))
+            return std::nullopt;
+        std::string_view text = tree.startTagText(id);
+        return std::string(text.substr(3, text.size() - 5));
+    }
+    bool setAttribute(tp::tree::PageTree& tree, NodeId id, std::string_view name,
+                      std::optional<std::string_view> value) override {
+        if (!tp::tree::namesEqual(name, "expr") || !value)
+            return false;
+        return tree.insertMarkup(id, tp::tree::InsertWhere::AfterEnd, "<%=" + std::string(*value) + "%>") !=
+                   tp::tree::kNoNode &&
+               tree.removeNode(id);
+    }
+    bool removeAttribute(tp::tree::PageTree&, NodeId, std::string_view) override { return false; }
+};
+
+} // namespace
+
+TEST(DesignDocument, MappedConstructsAppearAsElements) {
+    Page page("<p>Total: <%= cart.total %> EUR</p>");
+    page.doc->Model().addMapping(std::make_unique<ExpressionMapping>());
+    CComPtr<IHTMLElement> span = page.Element("span");
+    ASSERT_TRUE(span);
+    CComBSTR tag;
+    span->get_tagName(&tag);
+    EXPECT_EQ(Text(tag), "SPAN");
+    CComVariant expr = Get(span, "EXPR");
+    ASSERT_EQ(expr.vt, VT_BSTR);
+    EXPECT_EQ(com::BstrToUtf8(expr.bstrVal), " cart.total ");
+    CComPtr<IHTMLElement> parent;
+    span->get_parentElement(&parent);
+    EXPECT_EQ(parent.Get(), page.Element("p").Get());
+    EXPECT_EQ(Inner(page.Element("p")), "Total: EUR");
+
+    ASSERT_EQ(span->setAttribute(B("expr"), CComVariant(" cart.sum "), 0), S_OK);
+    EXPECT_EQ(page.Saved(), "<p>Total: <%= cart.sum %> EUR</p>");
+    VARIANT_BOOL removed = VARIANT_TRUE;
+    EXPECT_EQ(page.Element("span")->removeAttribute(B("expr"), 0, &removed), E_FAIL);
 }
