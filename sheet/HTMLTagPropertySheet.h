@@ -18,6 +18,7 @@
 #include "platform/mshtml/IHTMLElement.h"
 #include "sheet/Forward.h"
 #include "sheet/HTMLTagPropertyPageList.h"
+#include "sheet/PageSelection.h"
 
 #include <memory>
 
@@ -129,13 +130,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool IsSourceMode() const { return m_pItem != nullptr; }
-    // The rows of the dispatch table that need more than the tag GUID.
-    CHTMLTagPropertyPage* CreateInputPage() const;
-    CHTMLTagPropertyPage* CreateAnchorPage() const;
-    CHTMLTagPropertyPage* CreateObjectPage(BOOL* pNoPage) const;
-    HRESULT ReadAttribute(const char* name, CString& value) const;
-    CString ReadClassId() const;
+    // What page selection needs to know of this sheet and its element.
+    PageSelectionContext GetPageSelectionContext() const;
 
     CComPtr<IQXHtmlItem> m_pItem;
     CComPtr<IQXHtmlItem> m_pItemFromElement;

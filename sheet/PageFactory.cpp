@@ -1,6 +1,7 @@
 #include "sheet/PageFactory.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "sheet/IDPropPage.h"
 
 #include <array>
 
@@ -17,6 +18,12 @@ template <PageClass C> struct PageTraits {
 
 // Each page class: its header, when it exists, and how to build and recognise it.
 namespace {
+template <> struct PageTraits<PageClass::Generic> {
+    static constexpr bool kExists = true;
+    static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL) { return std::make_unique<CIDPropPage>(); }
+    static bool Is(const CHTMLTagPropertyPage* p) { return dynamic_cast<const CIDPropPage*>(p) != nullptr; }
+};
+
 #if __has_include("pages/TablePropPage.h")
 #include "pages/TablePropPage.h"
 template <> struct PageTraits<PageClass::Table> {
@@ -685,6 +692,7 @@ template <PageClass C> constexpr PageClassRow Row() {
 
 // In the order of the PageClass enumeration.
 constexpr std::array<PageClassRow, static_cast<size_t>(PageClass::Count)> kRows = {{
+    Row<PageClass::Generic>(),
     Row<PageClass::Table>(),
     Row<PageClass::TR>(),
     Row<PageClass::TD>(),

@@ -13,6 +13,7 @@
 #include <memory>
 
 enum class PageClass {
+    Generic, // the ID page of elements without a page of their own
     Table,
     TR,
     TD,

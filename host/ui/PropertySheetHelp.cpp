@@ -1,7 +1,7 @@
 #include "host/ui/PropertySheetHelp.h"
 
 #include "host/ui/PropertyPageHelp.h"
-#include "host/ui/QXMessageBox.h"
+#include "platform/mfc/Display.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheetHelp, CPropertySheet)
 
@@ -47,15 +47,9 @@ GUID CPropertySheetHelp::GetGuidForCurrentPage() {
     return page ? page->GetPageHelpGUID() : GUID_NULL;
 }
 
-CString CPropertySheetHelp::HelpTopicText(const GUID& guid) {
-    CString text;
-    text.Format("Help topic %s", com::GuidToString(guid).c_str());
-    return text;
-}
-
 void CPropertySheetHelp::OnHelp() {
     GUID guid = GetGuidForCurrentPage();
     if (guid == GUID_NULL)
         return;
-    QXMessageBox(HelpTopicText(guid), static_cast<UINT>(-1), MB_OK | MB_ICONINFORMATION, 0);
+    mfc::ShowHelp(GetSafeHwnd(), com::GuidToString(guid));
 }

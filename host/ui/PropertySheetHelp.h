@@ -1,6 +1,6 @@
 #pragma once
-// A property sheet with help: its Help button shows the help topic of the
-// active page (the page's help GUID), and derived sheets choose which of the
+// A property sheet with help: its Help button asks the display to show the
+// help topic of the active page (the page's help GUID in braced text), and derived sheets choose which of the
 // standard buttons it shows.
 
 #include "platform/com/Guid.h"
@@ -23,9 +23,6 @@ public:
     virtual BOOL ShowHelpButton();
     // The help topic of the active page; GUID_NULL without one.
     virtual GUID GetGuidForCurrentPage();
-
-    // The text the Help button shows for a topic.
-    static CString HelpTopicText(const GUID& guid);
 
 protected:
     void OnHelp();

@@ -486,3 +486,66 @@ void CSimpleGrid::CreateButtons() {
         m_pAddButton = make(m_strAddText, kGridAddButtonOffset, &CSimpleGridButtons::Add);
     EnableAppropriateButtons();
 }
+
+mfc::InputResult CSimpleGrid::AutomateGrid(mfc::GridVerb verb, int row, int column, const std::string& text) {
+    using mfc::GridVerb;
+    using mfc::InputResult;
+    if (std::string why = mfc::WhyUnreachable(GetSafeHwnd()); !why.empty())
+        return InputResult::Refused(why);
+    auto pressOr = [this](CButton* button, const char* what, auto fallback) -> InputResult {
+        if (button && button->GetSafeHwnd())
+            return mfc::Click(button->GetSafeHwnd());
+        if (!fallback())
+            return InputResult::Refused(std::string("the grid cannot ") + what + " that row");
+        return InputResult::Ok();
+    };
+    switch (verb) {
+    case GridVerb::Select:
+        if (row < 0 || row >= RawRowCount())
+            return InputResult::Refused("the grid has no row " + std::to_string(row));
+        return mfc::SelectListRow(GetSafeHwnd(), row);
+    case GridVerb::Add:
+        return pressOr(m_pAddButton.get(), "add", [this] { return AddRow() != FALSE; });
+    case GridVerb::Delete:
+    case GridVerb::Up:
+    case GridVerb::Down: {
+        if (row < 0 || row >= GetItemCount())
+            return InputResult::Refused("the grid has no row " + std::to_string(row));
+        if (InputResult selected = mfc::SelectListRow(GetSafeHwnd(), row); !selected)
+            return selected;
+        if (verb == GridVerb::Delete)
+            return pressOr(m_pDeleteButton.get(), "delete", [this, row] { return DeleteRow(row) != FALSE; });
+        if (verb == GridVerb::Up)
+            return pressOr(m_pUpButton.get(), "move up", [this, row] { return MoveRowUp(row) != FALSE; });
+        return pressOr(m_pDownButton.get(), "move down", [this, row] { return MoveRowDown(row) != FALSE; });
+    }
+    case GridVerb::Edit:
+    case GridVerb::Choose:
+    case GridVerb::Browse:
+        break;
+    }
+    if (row < 0 || row >= RawRowCount())
+        return InputResult::Refused("the grid has no row " + std::to_string(row));
+    if (column < 0 || column >= GetColumnCount() || !ColIsEditable(column))
+        return InputResult::Refused("column " + std::to_string(column) + " of the grid cannot be edited");
+    EditCell(row, column);
+    CWnd* editor = GetCellEditor();
+    if (!editor)
+        return InputResult::Refused("the cell has no editor");
+    InputResult result = InputResult::Ok();
+    if (verb == GridVerb::Edit) {
+        if (dynamic_cast<CGridComboboxCtrl*>(editor))
+            result = InputResult::Refused("the cell is a list: choose an item");
+        else
+            result = mfc::TypeText(editor->GetSafeHwnd(), text);
+    } else if (verb == GridVerb::Choose) {
+        if (!dynamic_cast<CGridComboboxCtrl*>(editor))
+            result = InputResult::Refused("the cell has no list to choose from");
+        else
+            result = mfc::ChooseItemText(editor->GetSafeHwnd(), text);
+    } else if (!BrowseCell()) {
+        result = InputResult::Refused("the cell has no browse button");
+    }
+    EndEdit(result ? TRUE : FALSE);
+    return result;
+}

@@ -6,6 +6,7 @@
 // changed anything.
 
 #include "platform/mfc/Collections.h"
+#include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/ListCtrl.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ inline constexpr UINT kGridDeleteButtonOffset = 0x101;
 inline constexpr UINT kGridUpButtonOffset = 0x102;
 inline constexpr UINT kGridDownButtonOffset = 0x103;
 
-class CSimpleGrid : public CListCtrl {
+class CSimpleGrid : public CListCtrl, public mfc::IGridAutomation {
     DECLARE_DYNAMIC(CSimpleGrid)
 
 public:
@@ -73,6 +74,9 @@ public:
     CButton* GetDeleteButton() const { return m_pDeleteButton.get(); }
     CButton* GetUpButton() const { return m_pUpButton.get(); }
     CButton* GetDownButton() const { return m_pDownButton.get(); }
+
+    // A script's grid action, carried out as a user would.
+    mfc::InputResult AutomateGrid(mfc::GridVerb verb, int row, int column, const std::string& text) override;
 
     // Overridables, in this order.
     virtual BOOL CanAddItems();
