@@ -347,14 +347,17 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         Attribute a;
         const std::size_t wholeAt = out.size();
         if (e.verbatim) {
+            // A verbatim attribute may get blanks in front (e.lead), never other changes.
             const Attribute& old = m_attributes[e.index];
+            out.append(e.lead);
+            const std::size_t copyAt = out.size();
             out.append(text(old.whole));
             a = old;
             const auto shift = [&](Span s) {
-                return Span{static_cast<std::uint32_t>(wholeAt + (s.begin - old.whole.begin)),
-                            static_cast<std::uint32_t>(wholeAt + (s.end - old.whole.begin))};
+                return Span{static_cast<std::uint32_t>(copyAt + (s.begin - old.whole.begin)),
+                            static_cast<std::uint32_t>(copyAt + (s.end - old.whole.begin))};
             };
-            a.whole = shift(old.whole);
+            a.whole = {static_cast<std::uint32_t>(wholeAt), static_cast<std::uint32_t>(out.size())};
             a.name = shift(old.name);
             a.value = shift(old.value);
         } else {
@@ -414,6 +417,13 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
     if (!canEditTag(id) || !isValidAttributeName(name)) {
         return false;
     }
+    // When the page ends inside the start tag (an open quote or JSP block may
+    // run to the end), anything written into it could become part of that
+    // construct, so the tag only takes removals and renames.
+    const std::string_view tail = text(m_nodes[id].tail);
+    if (tail.empty() || tail.back() != '>') {
+        return false;
+    }
     std::vector<AttributeEdit> list = currentAttributes(id);
     const auto index = findAttribute(id, name);
     AttributeEdit e;
@@ -459,6 +469,20 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
             e.quote = w.quote;
             e.value = w.text;
         }
+        // A last attribute written as `name=` with nothing after it would take
+        // the new attribute as its value: give it its empty quotes first.
+        if (!list.empty() && list.back().verbatim) {
+            const Attribute& last = m_attributes[list.back().index];
+            if ((last.flags & Attribute::HasValue) != 0 && last.quote == 0 && last.value.empty()) {
+                AttributeEdit& quoted = list.back();
+                quoted.verbatim = false;
+                quoted.lead = std::string(text({last.whole.begin, last.value.begin}));
+                quoted.nameOffset = last.name.begin - last.whole.begin;
+                quoted.nameSize = last.name.size();
+                quoted.hasValue = true;
+                quoted.quote = '"';
+            }
+        }
         list.push_back(std::move(e));
     }
     writeStartTag(id, list, text(m_nodes[id].name));
@@ -482,6 +506,16 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
         return false;
     }
     std::vector<AttributeEdit> list = currentAttributes(id);
+    // The next attribute written right after this one (`a="1"b`) would join
+    // whatever came before: it keeps this one's leading blanks instead.
+    const Node& n = m_nodes[id];
+    if (*index + 1 < n.attributeCount) {
+        const Attribute& removed = m_attributes[n.firstAttribute + *index];
+        const std::string_view next = text(m_attributes[n.firstAttribute + *index + 1].whole);
+        if (!next.empty() && !isSpace(next.front())) {
+            list[*index + 1].lead = std::string(text({removed.whole.begin, removed.name.begin}));
+        }
+    }
     list.erase(list.begin() + *index);
     writeStartTag(id, list, text(m_nodes[id].name));
     return true;

@@ -79,13 +79,15 @@ const EditCase kEditCases[] = {
     {"NewBeforeSpacedSelfClose", "<jsp:include page=\"a\" />", set("jsp:include", "flush", "true"),
      "<jsp:include page=\"a\" flush=\"true\" />"},
     {"NewWithQuoteInValue", "<img>", set("img", "alt", "6\" tall"), "<img alt='6\" tall'>"},
+    {"NewAfterEmptyUnquotedValue", "<td title= >", set("td", "id", "x"), "<td title= \"\" id=\"x\">"},
     {"NewBare", "<input type=checkbox>", bare("input", "CHECKED"), "<input type=checkbox checked>"},
     {"NewOnDirective", "<%@ page language=\"java\" %>", set("%@", "import", "java.util.*"),
      "<%@ page language=\"java\" import=\"java.util.*\" %>"},
-    {"NewOnUnterminatedTag", "<p", set("p", "id", "x"), "<p id=\"x\""},
+    {"RemoveFromUnterminatedTag", "<p a=1 b=\"<%", remove("p", "a"), "<p b=\"<%"},
     // Removal takes the blanks before the attribute.
     {"RemoveMiddle", "<td a=1  b=\"2\" c>", remove("td", "B"), "<td a=1 c>"},
     {"RemoveLastOnItsLine", "<td\n  a=1\n  b=2\n>", remove("td", "b"), "<td\n  a=1\n>"},
+    {"RemoveBeforeAdjacent", "<td a b=\"1\"c>", remove("td", "b"), "<td a c>"},
     {"RemoveOnly", "<td nowrap/>", remove("td", "nowrap"), "<td/>"},
     {"RemoveFromDirective", "<%@ page a=\"1\" b=\"2\" %>", remove("%@", "a"), "<%@ page b=\"2\" %>"},
     // Renaming renames both tags and keeps their other bytes.
@@ -145,6 +147,12 @@ TEST(PageTreeEditTest, RefusesEditsThatWouldNotReadBack) {
     EXPECT_FALSE(tree.setAttribute(comment, "id", "x"));
     EXPECT_FALSE(tree.removeAttribute(p, "missing"));
     EXPECT_FALSE(tree.removeNode(tree.root()));
+    // The page ends inside these start tags: what is written could join the open quote or JSP block.
+    for (const char* page : {"<p", "<div id=\"x", "<a <% x", "<a href=\"<%= x"}) {
+        PageTree open{std::string(page)};
+        EXPECT_FALSE(open.setAttribute(open.firstChild(open.root()), "id", "y")) << page;
+        EXPECT_FALSE(open.setBareAttribute(open.firstChild(open.root()), "id")) << page;
+    }
     EXPECT_FALSE(tree.isEdited());
     EXPECT_EQ(tree.save(), tree.sourceText());
 }
