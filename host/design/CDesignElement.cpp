@@ -59,6 +59,15 @@ void CDesignElement::Bind(NodeId node) {
     m_detachedText.clear();
 }
 
+void CDesignElement::Unbind() {
+    if (!IsBound())
+        return;
+    // It keeps its tag, so it still answers as the kind of element it was.
+    m_detachedTag = std::string(Model().tree().tagName(m_node));
+    m_context->elements.erase(m_node);
+    m_node = kNoNode;
+}
+
 bool CDesignElement::Is(std::string_view tag) const {
     return IsBound() ? Model().hasTagName(m_node, tag) : namesEqual(m_detachedTag, tag);
 }
@@ -295,8 +304,7 @@ HRESULT CDesignElement::put_outerHTML(BSTR v) {
     if (!Model().setOuterHTML(node, ToUtf8(v)))
         return E_FAIL;
     // The element left the page: it keeps its object but no longer stands for a node.
-    m_context->elements.erase(node);
-    m_node = kNoNode;
+    Unbind();
     return S_OK;
 }
 
@@ -432,9 +440,7 @@ HRESULT CDesignElement::remove(LONG index) {
         return E_FAIL;
     auto it = m_context->elements.find(node);
     if (it != m_context->elements.end()) {
-        CDesignElement* removed = it->second;
-        m_context->elements.erase(it);
-        removed->m_node = kNoNode;
+        it->second->Unbind();
     }
     return S_OK;
 }

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] std::string DetachedMarkup(bool lowerCase) const;
     // Links a detached element to the node its markup became.
     void Bind(tp::design::NodeId node);
+    // The element's node left the page (outerHTML "", removed option): the object stands for no node now.
+    void Unbind();
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
 

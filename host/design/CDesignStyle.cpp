@@ -47,8 +47,8 @@ HRESULT CDesignStyle::get_cssText(BSTR* p) {
 HRESULT CDesignStyle::getAttribute(BSTR bstrName, LONG, VARIANT* value) {
     if (!value)
         return E_POINTER;
-    std::string name = tp::design::NormaliseCssText(tp::design::ToUtf8(bstrName) + ": x");
-    name = name.substr(0, name.find(':'));
+    std::string name = tp::design::ToUtf8(bstrName);
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
     std::string found;
     for (const CssDeclaration& d : tp::design::ParseCssDeclarations(Text()))
         if (d.name == name)

@@ -235,7 +235,7 @@ bool DesignModel::writtenInLowerCase(NodeId id) const {
 }
 
 NodeId DesignModel::parentElement(NodeId id) const {
-    if (id == m_tree->root())
+    if (id == m_tree->root() || hasTagName(id, "html"))
         return kNoNode;
     for (NodeId p = m_tree->parent(id); p != kNoNode; p = m_tree->parent(p)) {
         if (p == m_tree->root())
@@ -254,8 +254,13 @@ NodeId DesignModel::findFirst(std::string_view name) const {
 }
 
 NodeId DesignModel::body() const {
-    NodeId body = findFirst("body");
-    return body != kNoNode ? body : m_tree->root();
+    // Looked up once per revision: a page without BODY would otherwise be scanned whole on every call.
+    if (m_bodyRevision != m_revision + 1) {
+        NodeId body = findFirst("body");
+        m_body = body != kNoNode ? body : m_tree->root();
+        m_bodyRevision = m_revision + 1;
+    }
+    return m_body;
 }
 
 NodeId DesignModel::headElement() const {

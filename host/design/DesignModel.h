@@ -153,6 +153,8 @@ private:
     std::optional<TextSpan> m_selection;
     mutable std::optional<RenderedText> m_documentText;
     mutable std::uint64_t m_documentTextRevision = 0;
+    mutable NodeId m_body = kNoNode;
+    mutable std::uint64_t m_bodyRevision = 0; // revision + 1 when m_body is known
 };
 
 // Markup for an attribute value written inside double quotes.
