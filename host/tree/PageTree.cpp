@@ -754,6 +754,11 @@ std::string PageTree::save() const {
     return out;
 }
 
+std::size_t PageTree::memoryUsage() const {
+    return m_source.capacity() + m_added.capacity() + m_nodes.capacity() * sizeof(Node) +
+           m_attributes.capacity() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
+}
+
 std::string PageTree::innerSource(NodeId id) const {
     std::string out;
     serialize(id, true, out);

@@ -107,6 +107,8 @@ public:
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
     [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
+    // Bytes the tree holds: page text, added text, nodes, attributes, line table.
+    [[nodiscard]] std::size_t memoryUsage() const;
 
     // --- positions in the parsed page -----------------------------------------
     // Offset of the node's start in the parsed page; nullopt for inserted nodes.

@@ -1,0 +1,315 @@
+// Parser speed: our page tree against gumbo, myhtml and libxml2's HTML parser,
+// single thread, warm, on the same bytes: the real-world pages of
+// htmlparser-benchmark one by one, their concatenation as one page, and a
+// generated JSP corpus. A memchr scan for '<' is the floor. Also: memory per
+// source byte, saving an unedited tree, and the bytes one attribute edit rewrites.
+// After the runs, the ratios of our speed to each competitor's are printed.
+
+#include "host/tree/PageTree.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gumbo.h>
+#include <iostream>
+#include <libxml/HTMLparser.h>
+#include <map>
+#include <myhtml/api.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Corpus = std::vector<std::string>;
+
+Corpus LoadRealWorld() {
+    Corpus pages;
+    std::error_code ec;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(TP_HTMLPARSER_CORPUS, ec)) {
+        paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        pages.push_back(buffer.str());
+    }
+    return pages;
+}
+
+// A JSP shop page family: directives, scriptlets and expressions, JSP comments,
+// jsp: actions, tag-library tags, JSP inside attribute values and inside tags.
+std::string GenerateJsp(int rows) {
+    std::string page =
+        "<%@ page language=\"java\" contentType=\"text/html; charset=UTF-8\" import=\"java.util.*\" %>\n"
+        "<%@ taglib uri=\"http://java.sun.com/jsp/jstl/core\" prefix=\"c\" %>\n"
+        "<%@ include file=\"header.jspf\" %>\n"
+        "<jsp:useBean id=\"cart\" class=\"shop.Cart\" scope=\"session\"/>\n"
+        "<html><head><title>Shop</title><script>var n = <%= cart.size() %>;</script></head><body>\n";
+    for (int i = 0; i < rows; ++i) {
+        const std::string n = std::to_string(i);
+        page += "<%-- row " + n + " --%>\n<table class=\"items\" id=\"t" + n + "\"><tr>\n";
+        page += "<c:forEach items=\"${cart.items}\" var=\"item\" varStatus=\"s\"><td class='<%= (i % 2 == 0) "
+                "? \"even\" : \"odd\" %>'>\n";
+        page += "<a href=\"<%= response.encodeURL(\"item.jsp?id=\" + item.getId()) %>\" title=\"Item " + n +
+                "\"><c:out value=\"${item.name}\"/></a>\n";
+        page += "<% if (item.isOnSale()) { %><span class=sale>Sale!</span><% } %>\n";
+        page +=
+            "<input type=\"checkbox\" name=\"sel" + n + "\" <%= item.isSelected() ? \"checked\" : \"\" %>>\n";
+        page += "<jsp:include page=\"price.jsp\" flush=\"true\"><jsp:param name=\"id\" value=\"" + n +
+                "\"/></jsp:include>\n";
+        page += "<td>&nbsp;<%! int counter" + n + " = 0; %><p>Qty <select name=q" + n +
+                "><option>1<option>2<option selected>3</select>\n";
+        page += "</c:forEach></tr></table>\n";
+    }
+    page += "</body></html>\n";
+    return page;
+}
+
+const Corpus& RealWorld() {
+    static const Corpus pages = LoadRealWorld();
+    return pages;
+}
+const Corpus& Concatenated() {
+    static const Corpus one = [] {
+        std::string all;
+        for (const std::string& page : RealWorld()) {
+            all += page;
+        }
+        return Corpus{all};
+    }();
+    return one;
+}
+const Corpus& Jsp() {
+    static const Corpus pages{GenerateJsp(8000)};
+    return pages;
+}
+
+const Corpus& CorpusOf(int which) {
+    switch (which) {
+    case 0:
+        return RealWorld();
+    case 1:
+        return Concatenated();
+    default:
+        return Jsp();
+    }
+}
+const char* CorpusName(int which) {
+    return which == 0 ? "pages" : which == 1 ? "concatenated" : "jsp";
+}
+
+std::size_t TotalBytes(const Corpus& corpus) {
+    std::size_t total = 0;
+    for (const std::string& page : corpus) {
+        total += page.size();
+    }
+    return total;
+}
+
+template <typename Parse> void RunOver(benchmark::State& state, Parse parse) {
+    const Corpus& corpus = CorpusOf(static_cast<int>(state.range(0)));
+    if (corpus.empty()) {
+        state.SkipWithError("corpus not installed");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& page : corpus) {
+            parse(page);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes(corpus)));
+    state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
+}
+
+void BM_PageTree(benchmark::State& state) {
+    RunOver(state, [](const std::string& page) {
+        tp::tree::PageTree tree{page};
+        benchmark::DoNotOptimize(tree.nodeCount());
+    });
+}
+
+void BM_Gumbo(benchmark::State& state) {
+    RunOver(state, [](const std::string& page) {
+        GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, page.data(), page.size());
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+    });
+}
+
+void BM_MyHtml(benchmark::State& state) {
+    myhtml_t* myhtml = myhtml_create();
+    myhtml_init(myhtml, MyHTML_OPTIONS_PARSE_MODE_SINGLE, 1, 0);
+    myhtml_tree_t* tree = myhtml_tree_create();
+    myhtml_tree_init(tree, myhtml);
+    RunOver(state, [&](const std::string& page) {
+        myhtml_parse(tree, MyENCODING_UTF_8, page.data(), page.size());
+        benchmark::DoNotOptimize(tree);
+    });
+    myhtml_tree_destroy(tree);
+    myhtml_destroy(myhtml);
+}
+
+void BM_LibXml2(benchmark::State& state) {
+    RunOver(state, [](const std::string& page) {
+        htmlDocPtr doc =
+            htmlReadMemory(page.data(), static_cast<int>(page.size()), "page.html", "UTF-8",
+                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    });
+}
+
+void BM_MemchrFloor(benchmark::State& state) {
+    RunOver(state, [](const std::string& page) {
+        std::size_t count = 0;
+        const char* p = page.data();
+        const char* end = p + page.size();
+        while ((p = static_cast<const char*>(std::memchr(p, '<', end - p))) != nullptr) {
+            ++count;
+            ++p;
+        }
+        benchmark::DoNotOptimize(count);
+    });
+}
+
+void BM_SaveUnedited(benchmark::State& state) {
+    const Corpus& corpus = CorpusOf(static_cast<int>(state.range(0)));
+    if (corpus.empty()) {
+        state.SkipWithError("corpus not installed");
+        return;
+    }
+    const tp::tree::PageTree tree{corpus.front()};
+    for (auto _ : state) {
+        std::string saved = tree.save();
+        benchmark::DoNotOptimize(saved.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.front().size()));
+    state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
+}
+
+// Saving after one attribute edit in the middle of the page; the counter says
+// how many bytes of the output differ from the input (the rest is copied).
+void BM_SaveAfterOneAttributeEdit(benchmark::State& state) {
+    const Corpus& corpus = CorpusOf(static_cast<int>(state.range(0)));
+    if (corpus.empty()) {
+        state.SkipWithError("corpus not installed");
+        return;
+    }
+    const std::string& page = corpus.front();
+    tp::tree::PageTree tree{page};
+    tp::tree::NodeId target = tp::tree::kNoNode;
+    for (tp::tree::NodeId id = static_cast<tp::tree::NodeId>(tree.nodeCount() / 2); id < tree.nodeCount();
+         ++id) {
+        if (tree.kind(id) == tp::tree::NodeKind::Element && tree.attributeCount(id) > 0 &&
+            tree.attribute(id, 0).hasValue && !tree.attribute(id, 0).isJsp) {
+            target = id;
+            break;
+        }
+    }
+    if (target == tp::tree::kNoNode ||
+        !tree.setAttribute(target, tree.attribute(target, 0).name, "edited-value")) {
+        state.SkipWithError("no attribute to edit");
+        return;
+    }
+    std::string saved;
+    for (auto _ : state) {
+        saved = tree.save();
+        benchmark::DoNotOptimize(saved.data());
+    }
+    std::size_t prefix = 0;
+    while (prefix < saved.size() && prefix < page.size() && saved[prefix] == page[prefix]) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < saved.size() - prefix && suffix < page.size() - prefix &&
+           saved[saved.size() - 1 - suffix] == page[page.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    state.counters["bytes_rewritten"] = static_cast<double>(saved.size() - prefix - suffix);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+    state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
+}
+
+void BM_TreeMemory(benchmark::State& state) {
+    const Corpus& corpus = CorpusOf(static_cast<int>(state.range(0)));
+    if (corpus.empty()) {
+        state.SkipWithError("corpus not installed");
+        return;
+    }
+    std::size_t held = 0;
+    std::size_t source = 0;
+    for (auto _ : state) {
+        held = 0;
+        source = 0;
+        for (const std::string& page : corpus) {
+            tp::tree::PageTree tree{page};
+            held += tree.memoryUsage();
+            source += page.size();
+        }
+    }
+    state.counters["bytes_per_source_byte"] = static_cast<double>(held) / static_cast<double>(source);
+    state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
+}
+
+#define TP_OVER_CORPORA(bm) BENCHMARK(bm)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
+TP_OVER_CORPORA(BM_PageTree);
+TP_OVER_CORPORA(BM_Gumbo);
+TP_OVER_CORPORA(BM_MyHtml);
+TP_OVER_CORPORA(BM_LibXml2);
+TP_OVER_CORPORA(BM_MemchrFloor);
+BENCHMARK(BM_SaveUnedited)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterOneAttributeEdit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeMemory)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Collects the speed of each run so that the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("bytes_per_second");
+            if (it != run.counters.end()) {
+                m_speed[run.benchmark_name()] = it->second.value;
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        std::cout << "\nMB/s and our speed relative to each parser (higher is better for us):\n";
+        for (const char* corpus : {"0", "1", "2"}) {
+            const auto ours = m_speed.find(std::string("BM_PageTree/") + corpus);
+            if (ours == m_speed.end()) {
+                continue;
+            }
+            std::cout << "  " << CorpusName(std::stoi(corpus)) << ": page tree " << ours->second / 1e6
+                      << " MB/s";
+            for (const char* other : {"BM_Gumbo", "BM_MyHtml", "BM_LibXml2", "BM_MemchrFloor"}) {
+                const auto it = m_speed.find(std::string(other) + "/" + corpus);
+                if (it != m_speed.end() && it->second > 0) {
+                    std::cout << "; " << other + 3 << " " << it->second / 1e6 << " MB/s (x"
+                              << ours->second / it->second << ")";
+                }
+            }
+            std::cout << "\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> m_speed;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
