@@ -1,5 +1,6 @@
 #include "sheet/HostAccess.h"
 
+#include "host/design/CQXParseUtils.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tags/IQXAttributeList.h"
@@ -52,9 +53,27 @@ HRESULT ItemTag(IQXHtmlItem* item, CComPtr<IQXTag>& tag) {
 }
 
 HRESULT ItemSetTag(IQXHtmlItem* item, IQXTag* tag) {
-    if (!item)
+    if (!item || !tag)
         return E_POINTER;
-    return item->SetTag(tag);
+    CString oldName;
+    HRESULT hr = ItemTagName(item, oldName);
+    if (FAILED(hr))
+        return hr;
+    hr = item->SetTag(tag);
+    if (FAILED(hr))
+        return hr;
+    CString newName;
+    hr = TagName(tag, newName);
+    if (FAILED(hr))
+        return hr;
+    if (newName.CompareNoCase(oldName) == 0)
+        return S_OK;
+    // The tags are renamed in the letter case the page writes them in.
+    CString lower(oldName);
+    lower.MakeLower();
+    if (lower == oldName)
+        newName.MakeLower();
+    return item->put_TagName(ToBSTR(newName));
 }
 
 HRESULT ItemAttribute(IQXHtmlItem* item, const char* name, CString& value) {
@@ -252,22 +271,13 @@ CString TargetTypeOfCurrentView() {
 HRESULT ItemFromElement(IHTMLElement* element, const char* tagName, CComPtr<IQXHtmlItem>& item) {
     if (!element)
         return E_POINTER;
-    // FIXME: the design view's element-to-item link is not published yet.
-    (void)tagName;
-    item = nullptr;
-    return E_NOTIMPL;
+    return CQXParseUtils::GetIQXHtmlItemFromIHTMLElement(element, tagName, &item);
 }
 
 CString ElementName(IHTMLElement* element) {
     if (!element)
         return CString();
-    // FIXME: until the design view's script names are published, the NAME
-    // attribute is the element's name.
-    CComVariant value;
-    CComBSTR name("NAME");
-    if (FAILED(element->getAttribute(name, 0, &value)) || value.vt != VT_BSTR)
-        return CString();
-    return CString(value.bstrVal);
+    return CDynamicScriptObject::GetElementName(element);
 }
 
 } // namespace hostaccess

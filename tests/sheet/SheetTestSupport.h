@@ -143,11 +143,11 @@ inline mfc::Action Grid(int id, mfc::GridVerb verb, int row = 0, int column = 0,
 }
 
 // Runs the sheet's modal loop on a headless display fed by the script.
-struct Run {
+struct SheetRun {
     mfc::HeadlessDisplay display;
     int result = 0;
 
-    Run(CHTMLTagPropertySheet& sheet, std::vector<Step> steps) : m_script(std::move(steps)) {
+    SheetRun(CHTMLTagPropertySheet& sheet, std::vector<Step> steps) : m_script(std::move(steps)) {
         display.SetActionSource(&m_script);
         mfc::DisplayScope scope(display);
         result = sheet.DoModal();
