@@ -150,32 +150,41 @@ TEST_F(VariantTest, InPlaceChangeTypeFreesTheOldValue) {
     EXPECT_EQ(v.vt, VT_BSTR);
 }
 
-TEST_F(VariantTest, CopyAndClearBalanceReferencesAndStrings) {
+TEST_F(VariantTest, CopyAndClearBalanceReferences) {
     CComPtr<CountingObject> object = com::MakeComObject<CountingObject>();
-    {
-        CComVariant a(static_cast<IUnknown*>(object.As<IWidget>().Get()));
-        EXPECT_EQ(object->RefCount(), 2u);
-        CComVariant b = a;
+    const CComVariant holders[] = {
+        CComVariant(static_cast<IUnknown*>(object.As<IWidget>().Get())),
+        CComVariant(static_cast<IDispatch*>(object.As<IGadget>().Get())),
+    };
+    for (const CComVariant& holder : holders) {
+        ASSERT_EQ(object->RefCount(), 3u);
+        {
+            CComVariant a = holder;
+            EXPECT_EQ(object->RefCount(), 4u);
+            CComVariant b = a;
+            EXPECT_EQ(object->RefCount(), 5u);
+            CComVariant c = std::move(b);
+            EXPECT_EQ(b.vt, VT_EMPTY);
+            EXPECT_EQ(object->RefCount(), 5u);
+            EXPECT_TRUE(a == c);
+            c = CComVariant("replaces the reference");
+            EXPECT_EQ(object->RefCount(), 4u);
+            ASSERT_EQ(VariantCopy(&a, &a), S_OK); // copying onto itself keeps the reference
+            EXPECT_EQ(object->RefCount(), 4u);
+            VARIANT raw;
+            VariantInit(&raw);
+            ASSERT_EQ(a.Detach(&raw), S_OK);
+            EXPECT_EQ(a.vt, VT_EMPTY);
+            EXPECT_EQ(object->RefCount(), 4u);
+            CComVariant owner;
+            ASSERT_EQ(owner.Attach(&raw), S_OK);
+            EXPECT_EQ(raw.vt, VT_EMPTY);
+        }
         EXPECT_EQ(object->RefCount(), 3u);
-        CComVariant c = std::move(b);
-        EXPECT_EQ(b.vt, VT_EMPTY);
-        EXPECT_EQ(object->RefCount(), 3u);
-        EXPECT_TRUE(a == c);
-        c = CComVariant("replaces the reference");
-        EXPECT_EQ(object->RefCount(), 2u);
-        ASSERT_EQ(VariantCopy(&a, &a), S_OK); // copying onto itself keeps the reference
-        EXPECT_EQ(object->RefCount(), 2u);
-        VARIANT raw;
-        VariantInit(&raw);
-        ASSERT_EQ(a.Detach(&raw), S_OK);
-        EXPECT_EQ(a.vt, VT_EMPTY);
-        EXPECT_EQ(object->RefCount(), 2u);
-        CComVariant owner;
-        ASSERT_EQ(owner.Attach(&raw), S_OK);
-        EXPECT_EQ(raw.vt, VT_EMPTY);
     }
-    EXPECT_EQ(object->RefCount(), 1u);
+}
 
+TEST_F(VariantTest, CopiedStringsAreIndependent) {
     CComVariant text("abc");
     CComVariant copy;
     ASSERT_EQ(copy.Copy(&text), S_OK);

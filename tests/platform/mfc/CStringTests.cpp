@@ -66,6 +66,7 @@ TEST(CStringTest, SubstringsClampLikeMfc) {
         {s.Left(99), "abcdef"},
         {s.Mid(2), "cdef"},
         {s.Mid(2, 2), "cd"},
+        {s.Mid(2, -1), ""},
         {s.Mid(-1, 3), "abc"},
         {s.Mid(5, 9), "f"},
         {s.Mid(9), ""},
