@@ -343,9 +343,20 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
     const std::size_t nameEnd = out.size();
     std::vector<Attribute> written;
     written.reserve(attributes.size());
+    bool needsBlank = false;
     for (const AttributeEdit& e : attributes) {
         Attribute a;
         const std::size_t wholeAt = out.size();
+        // An attribute written right after a quoted value (`a="1"b`) would join
+        // one rewritten without value: keep them apart.
+        if (needsBlank) {
+            const std::string_view next =
+                e.verbatim && e.lead.empty() ? text(m_attributes[e.index].whole) : e.lead;
+            if (!next.empty() && !isSpace(next.front())) {
+                out.push_back(' ');
+            }
+        }
+        needsBlank = !e.verbatim && !e.hasValue;
         if (e.verbatim) {
             // A verbatim attribute may get blanks in front (e.lead), never other changes.
             const Attribute& old = m_attributes[e.index];

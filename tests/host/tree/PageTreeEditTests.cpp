@@ -80,6 +80,7 @@ const EditCase kEditCases[] = {
      "<jsp:include page=\"a\" flush=\"true\" />"},
     {"NewWithQuoteInValue", "<img>", set("img", "alt", "6\" tall"), "<img alt='6\" tall'>"},
     {"NewAfterEmptyUnquotedValue", "<td title= >", set("td", "id", "x"), "<td title= \"\" id=\"x\">"},
+    {"BareBeforeAdjacent", "<td a=\"1\"b>", bare("td", "a"), "<td a b>"},
     {"NewBare", "<input type=checkbox>", bare("input", "CHECKED"), "<input type=checkbox checked>"},
     {"NewOnDirective", "<%@ page language=\"java\" %>", set("%@", "import", "java.util.*"),
      "<%@ page language=\"java\" import=\"java.util.*\" %>"},
