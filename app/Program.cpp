@@ -7,6 +7,7 @@
 #include "app/SheetInspector.h"
 #include "app/SheetReport.h"
 #include "app/Transcript.h"
+#include "app/WindowDisplay.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -151,6 +153,9 @@ public:
         return std::nullopt;
     }
 
+    // Called after every write the sheet reports (edit saves the page there).
+    void SetAfterWrite(std::function<void()> afterWrite) { m_afterWrite = std::move(afterWrite); }
+
     CHTMLTagPropertySheet& Sheet() { return *m_sheet; }
     int Saves() const { return m_saves; }
     const std::string& SyncError() const { return m_syncError; }
@@ -160,6 +165,8 @@ private:
         auto* run = static_cast<SheetRun*>(pContext);
         ++run->m_saves;
         run->SyncInnerText();
+        if (run->m_afterWrite)
+            run->m_afterWrite();
     }
     static int OnAboutToSave(int bApply, void* pContext) { return TRUE; }
 
@@ -184,6 +191,7 @@ private:
     std::unique_ptr<CHTMLTagPropertySheet> m_sheet;
     std::string m_innerText;
     std::string m_syncError;
+    std::function<void()> m_afterWrite;
     int m_saves = 0;
 };
 
@@ -329,17 +337,57 @@ int RunScript(const Options& options) {
 int RunEdit(const Options& options) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-        PrintFailure(
-            {kExitUsageError,
-             "tagprops edit: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-             "Use 'tagprops show' to print the sheet, or 'tagprops run --script FILE' to drive it."});
+    std::string reason;
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        reason = "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#ifdef TAGPROPS_HAVE_WINDOW_DISPLAY
+    std::unique_ptr<mfc::Display> display = reason.empty() ? CreateWindowDisplay(reason) : nullptr;
+#else
+    std::unique_ptr<mfc::Display> display;
+    if (reason.empty())
+        reason = "this build of tagprops has no window display";
+#endif
+    if (!display) {
+        PrintFailure({kExitUsageError, "tagprops edit: " + reason +
+                                           ".\nUse 'tagprops show' to print the sheet, or "
+                                           "'tagprops run --script FILE' to drive it with a script."});
         return kExitUsageError;
     }
-    PrintFailure({kExitUsageError, "tagprops edit: this build has no window display.\n"
-                                   "Use 'tagprops show' to print the sheet, or 'tagprops run --script FILE' "
-                                   "to drive it."});
-    return kExitUsageError;
+
+    OpenedPage page;
+    if (auto failure = page.Open(options)) {
+        PrintFailure(*failure);
+        return failure->exitCode;
+    }
+    SheetRun run(options, page);
+    if (auto failure = run.Build()) {
+        PrintFailure(*failure);
+        return failure->exitCode;
+    }
+    // OK and Apply save the page, each time the sheet wrote to it.
+    std::optional<Failure> saveFailure;
+    std::string lastSaved = page.Doc().CurrentText();
+    run.SetAfterWrite([&] {
+        if (page.Doc().CurrentText() == lastSaved)
+            return;
+        if (auto failure = page.Save(options)) {
+            saveFailure = failure;
+            PrintFailure(*failure);
+            return;
+        }
+        lastSaved = page.Doc().CurrentText();
+        std::cout << "saved: " << options.page << std::endl;
+    });
+    int result = IDCANCEL;
+    {
+        mfc::DisplayScope scope(*display);
+        if (auto failure = run.DoModal(result)) {
+            PrintFailure(*failure);
+            return failure->exitCode;
+        }
+    }
+    std::cout << "result: " << (result == IDOK ? "OK" : "Cancel") << std::endl;
+    return saveFailure ? saveFailure->exitCode : kExitOk;
 }
 
 } // namespace

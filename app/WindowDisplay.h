@@ -1,0 +1,17 @@
+#pragma once
+// The seam through which `tagprops edit` gets a display that shows the sheet
+// in a window. A window display library built into the program (the build
+// defines TAGPROPS_HAVE_WINDOW_DISPLAY and links it) defines this function.
+
+#include "platform/mfc/Display.h"
+
+#include <memory>
+#include <string>
+
+namespace tagprops::app {
+
+// A display that shows the window model on the screen and feeds a person's
+// input back; null with the reason set when no screen can be reached.
+std::unique_ptr<mfc::Display> CreateWindowDisplay(std::string& reason);
+
+} // namespace tagprops::app
