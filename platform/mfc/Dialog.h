@@ -65,7 +65,14 @@ protected:
 
     const mfc::DialogTemplate* m_pTemplate = nullptr;
     UINT m_nDefID = IDOK;
+    // A property page is a dialog that takes no IDOK / IDCANCEL commands of its own.
+    bool m_bIsPage = false;
 
+private:
+    void OnOKCommand();
+    void OnCancelCommand();
+
+protected:
     DECLARE_MESSAGE_MAP()
 };
 
@@ -73,4 +80,3 @@ protected:
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The prompt is a string of the current resource module.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
-int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);

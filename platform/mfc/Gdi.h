@@ -10,6 +10,7 @@
 #include <string>
 
 class CWnd;
+class CDC;
 
 namespace mfc {
 // A font as the display sees it.

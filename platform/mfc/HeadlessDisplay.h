@@ -153,6 +153,7 @@ private:
     std::vector<HelpRecord> m_help;
     std::function<void(const MessageBoxRecord&)> m_messageBoxListener;
     std::optional<ActionFailure> m_failure;
+    int m_lastLine = 0;
 };
 
 } // namespace mfc

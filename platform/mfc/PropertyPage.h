@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class CPropertySheet;
+    using CDialog::ResolveTemplate;
     // Creates the page's window inside the sheet (OnInitDialog runs).
     BOOL CreatePage(CPropertySheet* pSheet);
 

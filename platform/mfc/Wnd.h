@@ -247,6 +247,7 @@ int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount);
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
 BOOL DestroyWindow(HWND hWnd);
+int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType);
 int GetSystemMetrics(int nIndex);
 
 namespace mfc {

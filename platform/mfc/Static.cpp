@@ -1,0 +1,7 @@
+#include "platform/mfc/Static.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(mfc::kStaticClass, lpszText, dwStyle, rect, pParentWnd, nID);
+}

@@ -1,0 +1,437 @@
+#include "platform/mfc/UserInput.h"
+
+#include "platform/mfc/Button.h"
+#include "platform/mfc/ComboBox.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/mfc/MessageLoop.h"
+#include "platform/mfc/PropertySheet.h"
+#include "platform/mfc/TabCtrl.h"
+#include "platform/mfc/WndTable.h"
+
+#include <cctype>
+
+namespace mfc {
+namespace {
+
+using detail::Lookup;
+
+std::string Quoted(HWND h) {
+    std::string label = ControlLabel(h);
+    int id = ::GetDlgCtrlID(h);
+    if (!label.empty()) {
+        return "\"" + label + "\"";
+    }
+    return "#" + std::to_string(id);
+}
+
+bool IsClass(HWND h, const char* name) {
+    return detail::EqualsNoCase(WindowClassName(h), name);
+}
+
+DWORD StyleOf(HWND h) {
+    return static_cast<DWORD>(::GetWindowLong(h, GWL_STYLE));
+}
+
+HWND ComboEdit(HWND combo) {
+    return ::GetDlgItem(combo, IDC_COMBO_EDIT);
+}
+
+int ItemCount(HWND h) {
+    return static_cast<int>(::SendMessage(h, IsClass(h, kListBoxClass) ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
+}
+
+std::string ItemText(HWND h, int index) {
+    const bool list = IsClass(h, kListBoxClass);
+    LRESULT length = ::SendMessage(h, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    ::SendMessage(h, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(index),
+                  reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// The top-level window (dialog or sheet) a control lives in.
+HWND TopLevelOf(HWND h) {
+    detail::WindowRecord* rec = Lookup(h);
+    while (rec && rec->parent) {
+        rec = rec->parent;
+    }
+    return rec ? rec->handle : nullptr;
+}
+
+CPropertySheet* SheetOf(HWND h) {
+    for (detail::WindowRecord* rec = Lookup(h); rec; rec = rec->parent) {
+        if (auto* sheet = dynamic_cast<CPropertySheet*>(rec->attached)) {
+            return sheet;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string WhyUnreachable(HWND hWnd) {
+    detail::WindowRecord* rec = Lookup(hWnd);
+    if (!rec) {
+        return "the control does not exist";
+    }
+    for (detail::WindowRecord* r = rec; r; r = r->parent) {
+        if (!(r->style & WS_VISIBLE)) {
+            return r == rec ? Quoted(hWnd) + " is hidden" : Quoted(hWnd) + " is on a hidden window";
+        }
+        if (r->style & WS_DISABLED) {
+            return r == rec ? Quoted(hWnd) + " is disabled" : Quoted(hWnd) + " is on a disabled window";
+        }
+    }
+    return {};
+}
+
+InputResult Focus(HWND hWnd) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    if (IsClass(hWnd, kStaticClass) || (IsClass(hWnd, kButtonClass) && IsGroupBoxStyle(StyleOf(hWnd)))) {
+        return InputResult::Refused(Quoted(hWnd) + " cannot take the focus");
+    }
+    ::SetFocus(hWnd);
+    return InputResult::Ok();
+}
+
+InputResult TypeText(HWND hWnd, std::string_view text) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    HWND edit = hWnd;
+    if (IsClass(hWnd, kComboBoxClass)) {
+        if ((StyleOf(hWnd) & CBS_TYPEMASK) == CBS_DROPDOWNLIST) {
+            return InputResult::Refused(Quoted(hWnd) + " is a drop-down list: choose one of its items");
+        }
+        edit = ComboEdit(hWnd);
+    } else if (!IsClass(hWnd, kEditClass)) {
+        return InputResult::Refused(Quoted(hWnd) + " is not an edit box");
+    }
+    if (!::IsWindow(edit)) {
+        return InputResult::Refused(Quoted(hWnd) + " has no edit part");
+    }
+    if ((StyleOf(edit) & ES_READONLY) || !::IsWindowEnabled(edit)) {
+        return InputResult::Refused(Quoted(hWnd) + " is read-only");
+    }
+    if (StyleOf(edit) & ES_NUMBER) {
+        for (char c : text) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) {
+                return InputResult::Refused(Quoted(hWnd) + " accepts digits only");
+            }
+        }
+    }
+    ::SetFocus(hWnd);
+    if (!::IsWindow(edit)) {
+        return InputResult::Ok();
+    }
+    ::SendMessage(edit, EM_SETSEL, 0, -1);
+    detail::EditUserReplaceText(edit, text);
+    return InputResult::Ok();
+}
+
+InputResult ChooseItem(HWND hWnd, int index) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    const bool combo = IsClass(hWnd, kComboBoxClass);
+    if (!combo && !IsClass(hWnd, kListBoxClass)) {
+        return InputResult::Refused(Quoted(hWnd) + " is not a combo box or list box");
+    }
+    ::SetFocus(hWnd);
+    if (!combo) {
+        if (index < 0 || index >= ItemCount(hWnd)) {
+            return InputResult::Refused(Quoted(hWnd) + " has no item " + std::to_string(index));
+        }
+        if (::SendMessage(hWnd, LB_GETCURSEL, 0, 0) != index) {
+            ::SendMessage(hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            if (StyleOf(hWnd) & LBS_NOTIFY) {
+                detail::NotifyParent(hWnd, LBN_SELCHANGE);
+            }
+        }
+        return InputResult::Ok();
+    }
+    // A user opens the list first: the combo box may fill it when it drops down.
+    ::SendMessage(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+    if (!::IsWindow(hWnd)) {
+        return InputResult::Ok();
+    }
+    if (index < 0 || index >= ItemCount(hWnd)) {
+        detail::NotifyParent(hWnd, CBN_SELENDCANCEL);
+        ::SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+        return InputResult::Refused(Quoted(hWnd) + " has no item " + std::to_string(index));
+    }
+    const bool same =
+        ::SendMessage(hWnd, CB_GETCURSEL, 0, 0) == index && WindowText(hWnd) == ItemText(hWnd, index);
+    if (!same) {
+        ::SendMessage(hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        detail::NotifyParent(hWnd, CBN_SELCHANGE);
+    }
+    if (::IsWindow(hWnd)) {
+        detail::NotifyParent(hWnd, CBN_SELENDOK);
+    }
+    if (::IsWindow(hWnd)) {
+        ::SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    }
+    return InputResult::Ok();
+}
+
+InputResult ChooseItemText(HWND hWnd, std::string_view text) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    const bool combo = IsClass(hWnd, kComboBoxClass);
+    if (!combo && !IsClass(hWnd, kListBoxClass)) {
+        return InputResult::Refused(Quoted(hWnd) + " is not a combo box or list box");
+    }
+    if (combo) {
+        // Opening the list may fill it; the item is looked for in what it then holds.
+        ::SetFocus(hWnd);
+        ::SendMessage(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+    }
+    int found = -1;
+    const int n = ItemCount(hWnd);
+    for (int i = 0; i < n && found < 0; ++i) {
+        if (ItemText(hWnd, i) == text) {
+            found = i;
+        }
+    }
+    for (int i = 0; i < n && found < 0; ++i) {
+        if (detail::EqualsNoCase(ItemText(hWnd, i), text)) {
+            found = i;
+        }
+    }
+    if (found < 0) {
+        if (combo && ::IsWindow(hWnd)) {
+            detail::NotifyParent(hWnd, CBN_SELENDCANCEL);
+            ::SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+        }
+        return InputResult::Refused(Quoted(hWnd) + " has no item \"" + std::string(text) + "\"");
+    }
+    return ChooseItem(hWnd, found);
+}
+
+InputResult Click(HWND hWnd) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    if (!IsClass(hWnd, kButtonClass) || IsGroupBoxStyle(StyleOf(hWnd))) {
+        return InputResult::Refused(Quoted(hWnd) + " is not a button");
+    }
+    ::SetFocus(hWnd);
+    // The focus change may have disabled or removed the button (a kill-focus check).
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Ok();
+    }
+    ::SendMessage(hWnd, BM_CLICK, 0, 0);
+    return InputResult::Ok();
+}
+
+InputResult SetCheck(HWND hWnd, CheckState state) {
+    if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    const DWORD style = StyleOf(hWnd);
+    if (!IsClass(hWnd, kButtonClass) || !(IsCheckBoxStyle(style) || IsRadioStyle(style))) {
+        return InputResult::Refused(Quoted(hWnd) + " is not a check box or radio button");
+    }
+    const int wanted = static_cast<int>(state);
+    auto current = [&] { return static_cast<int>(::SendMessage(hWnd, BM_GETCHECK, 0, 0)); };
+    if (current() == wanted) {
+        return InputResult::Ok();
+    }
+    if (IsRadioStyle(style) && state == CheckState::Off) {
+        return InputResult::Refused(Quoted(hWnd) + " is a radio button: check another one of its group");
+    }
+    if (state == CheckState::Mixed && !IsThreeStateStyle(style)) {
+        return InputResult::Refused(Quoted(hWnd) + " has no mixed state");
+    }
+    for (int clicks = 0; clicks < 3; ++clicks) {
+        InputResult r = Click(hWnd);
+        if (!r) {
+            return r;
+        }
+        if (!::IsWindow(hWnd) || current() == wanted) {
+            return InputResult::Ok();
+        }
+        if (!WhyUnreachable(hWnd).empty()) {
+            break;
+        }
+    }
+    return InputResult::Refused("clicking " + Quoted(hWnd) + " does not make it show that state");
+}
+
+InputResult SelectTab(HWND hTabOrSheet, int index) {
+    HWND tab = hTabOrSheet;
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(hTabOrSheet))) {
+        tab = ::IsWindow(sheet->m_hWnd)
+                  ? reinterpret_cast<HWND>(::SendMessage(sheet->m_hWnd, PSM_GETTABCONTROL, 0, 0))
+                  : nullptr;
+    }
+    if (!IsClass(tab, kTabControlClass)) {
+        return InputResult::Refused("there are no tabs");
+    }
+    if (std::string why = WhyUnreachable(tab); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    auto* control = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(tab));
+    const int count = control->GetItemCount();
+    if (index < 0 || index >= count) {
+        return InputResult::Refused("there is no tab " + std::to_string(index));
+    }
+    if (!control->CanSelectItem(index)) {
+        return InputResult::Refused("the tab \"" + NormalizeLabel(control->GetItemText(index).View()) +
+                                    "\" is disabled");
+    }
+    if (!(StyleOf(tab) & TCS_FOCUSNEVER)) {
+        ::SetFocus(tab);
+    }
+    // A page that refuses to be left keeps the sheet where it is; that is the
+    // user's answer, not a refused action.
+    if (CWnd* again = CWnd::FromHandle(tab)) {
+        static_cast<CTabCtrl*>(again)->UserSelectItem(index);
+    }
+    return InputResult::Ok();
+}
+
+InputResult SelectListRow(HWND hList, int row) {
+    if (std::string why = WhyUnreachable(hList); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    if (!IsClass(hList, kListViewClass)) {
+        return InputResult::Refused(Quoted(hList) + " is not a list");
+    }
+    const int count = static_cast<int>(::SendMessage(hList, LVM_GETITEMCOUNT, 0, 0));
+    if (row < 0 || row >= count) {
+        return InputResult::Refused(Quoted(hList) + " has no row " + std::to_string(row));
+    }
+    ::SetFocus(hList);
+    LVITEM none;
+    none.stateMask = LVIS_SELECTED;
+    none.state = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i != row) {
+            ::SendMessage(hList, LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&none));
+        }
+    }
+    LVITEM item;
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessage(hList, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    NMITEMACTIVATE click;
+    click.iItem = row;
+    detail::NotifyParent(hList, click.hdr, NM_CLICK);
+    return InputResult::Ok();
+}
+
+InputResult PressKey(UINT vk, bool shift, bool control) {
+    HWND focus = ::GetFocus();
+    HWND modal = ActiveModalWindow();
+    HWND top = focus ? TopLevelOf(focus) : modal;
+    if (!top) {
+        return InputResult::Refused("no window has the focus");
+    }
+    if (vk == VK_TAB && control) {
+        CPropertySheet* sheet = SheetOf(focus ? focus : top);
+        if (!sheet) {
+            return InputResult::Refused("there are no tabs");
+        }
+        const int count = sheet->GetPageCount();
+        CTabCtrl* tabs = sheet->GetTabControl();
+        for (int step = 1; tabs && step < count; ++step) {
+            int next = ((sheet->GetActiveIndex() + (shift ? -step : step)) % count + count) % count;
+            if (tabs->CanSelectItem(next)) {
+                tabs->UserSelectItem(next);
+                break;
+            }
+        }
+        return InputResult::Ok();
+    }
+    switch (vk) {
+    case VK_TAB: {
+        HWND next = detail::NextTabItem(top, focus, shift);
+        if (next) {
+            detail::GotoDlgCtrl(next);
+        }
+        return InputResult::Ok();
+    }
+    case VK_RETURN: {
+        if (focus && IsClass(focus, kButtonClass) && IsPushButtonStyle(StyleOf(focus))) {
+            return Click(focus);
+        }
+        int defId = IDOK;
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(top))) {
+            defId = LOWORD(dialog->GetDefID());
+        }
+        HWND button = ::GetDlgItem(top, defId);
+        if (button && WhyUnreachable(button).empty()) {
+            return Click(button);
+        }
+        return InputResult::Ok();
+    }
+    case VK_ESCAPE:
+        ::SendMessage(top, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return InputResult::Ok();
+    case VK_SPACE:
+        if (focus && IsClass(focus, kButtonClass)) {
+            return Click(focus);
+        }
+        [[fallthrough]];
+    default:
+        if (focus) {
+            ::SendMessage(focus, WM_KEYDOWN, vk, 0);
+        }
+        return InputResult::Ok();
+    }
+}
+
+std::string NormalizeLabel(std::string_view label) {
+    std::string out;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&') {
+            if (i + 1 < label.size() && label[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += label[i];
+    }
+    auto trim = [](std::string& s) {
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
+            s.pop_back();
+        }
+        std::size_t start = 0;
+        while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) {
+            ++start;
+        }
+        s.erase(0, start);
+    };
+    trim(out);
+    if (!out.empty() && out.back() == ':') {
+        out.pop_back();
+        trim(out);
+    }
+    return out;
+}
+
+std::string ControlLabel(HWND hWnd) {
+    if (!::IsWindow(hWnd)) {
+        return {};
+    }
+    if (IsClass(hWnd, kButtonClass)) {
+        return NormalizeLabel(WindowText(hWnd));
+    }
+    HWND previous = ::GetWindow(hWnd, GW_HWNDPREV);
+    if (previous && IsClass(previous, kStaticClass)) {
+        return NormalizeLabel(WindowText(previous));
+    }
+    return {};
+}
+
+} // namespace mfc
