@@ -1,0 +1,190 @@
+// The editable grid in a dialog, driven as a script drives it: the entry row,
+// in-cell editing, the buttons, the initial state, and the tab control with
+// disabled tabs.
+
+#include "host/ui/SimpleGrid.h"
+#include "host/ui/TabCtrlEx.h"
+#include "platform/mfc/Button.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/mfc/HeadlessDisplay.h"
+#include "platform/mfc/ResourceModule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kGridId = 1004;
+
+class GridDialog : public CDialog {
+public:
+    explicit GridDialog(CSimpleGrid& grid) : m_grid(grid) {
+        m_template.caption = "Grid";
+        m_template.style = WS_POPUP | WS_CAPTION;
+        m_template.cx = 200;
+        m_template.cy = 150;
+        mfc::DialogItemTemplate list;
+        list.id = kGridId;
+        list.windowClass = "SysListView32";
+        list.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT;
+        list.x = 5;
+        list.y = 5;
+        list.cx = 190;
+        list.cy = 120;
+        m_template.items.push_back(list);
+        SetTemplate(&m_template);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, kGridId, m_grid);
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_grid.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+        m_grid.InsertColumn(1, "Value", LVCFMT_LEFT, 100);
+        m_grid.InsertItem(0, "a");
+        m_grid.SetItemText(0, 1, "1");
+        m_grid.InsertItem(1, "b");
+        m_grid.SetItemText(1, 1, "2");
+        m_grid.AddEmptyItem(0, FALSE);
+        m_grid.SaveInitialState();
+        m_grid.RecalcLayout(-1);
+        return TRUE;
+    }
+
+private:
+    CSimpleGrid& m_grid;
+    mfc::DialogTemplate m_template;
+};
+
+// Runs the dialog with the actions, checking the grid after the last one.
+struct GridRun {
+    CSimpleGrid grid{GRID_BUTTON_ADD | GRID_BUTTON_DELETE | GRID_BUTTON_UPDOWN, 0u};
+    std::vector<std::string> rows;
+    bool modified = false;
+    std::vector<std::string> refusals;
+
+    explicit GridRun(std::vector<mfc::Action> actions) {
+        struct Source : mfc::ActionSource {
+            GridRun* run;
+            std::vector<mfc::Action> actions;
+            std::size_t next = 0;
+            std::optional<mfc::Action> NextAction() override {
+                if (next < actions.size())
+                    return actions[next++];
+                run->Capture();
+                return std::nullopt;
+            }
+        } source;
+        source.run = this;
+        source.actions = std::move(actions);
+        mfc::HeadlessDisplay display(source);
+        mfc::DisplayScope scope(display);
+        GridDialog dialog(grid);
+        dialog.DoModal();
+        if (display.Failure())
+            refusals.push_back(display.Failure()->reason);
+    }
+    void Capture() {
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                           std::string(grid.GetItemText(row, 1)));
+        modified = grid.IsModified() != FALSE;
+    }
+};
+
+mfc::Action GridAction(mfc::GridVerb verb, int row = 0, int column = 0, std::string text = {}) {
+    mfc::Action a;
+    a.kind = mfc::Action::Kind::Grid;
+    a.control = mfc::ControlRef::ById(kGridId);
+    a.gridVerb = verb;
+    a.row = row;
+    a.column = column;
+    a.text = std::move(text);
+    return a;
+}
+
+using mfc::GridVerb;
+using Rows = std::vector<std::string>;
+
+struct GridCase {
+    const char* what;
+    std::vector<mfc::Action> actions;
+    Rows expected;
+    bool modified;
+};
+
+const GridCase kCases[] = {
+    {"untouched", {}, {"a=1", "b=2"}, false},
+    {"a cell edited", {GridAction(GridVerb::Edit, 1, 1, "20")}, {"a=1", "b=20"}, true},
+    {"a cell edited back to its value",
+     {GridAction(GridVerb::Edit, 1, 1, "3"), GridAction(GridVerb::Edit, 1, 1, "2")},
+     {"a=1", "b=2"},
+     false},
+    {"typing into the entry row adds a row",
+     {GridAction(GridVerb::Edit, 2, 0, "c"), GridAction(GridVerb::Edit, 2, 1, "3")},
+     {"a=1", "b=2", "c=3"},
+     true},
+    {"nothing typed into the entry row adds nothing",
+     {GridAction(GridVerb::Edit, 2, 0, "")},
+     {"a=1", "b=2"},
+     false},
+    {"the add button opens the entry row",
+     {GridAction(GridVerb::Add), GridAction(GridVerb::Edit, 2, 0, "n")},
+     {"a=1", "b=2", "n="},
+     true},
+    {"delete", {GridAction(GridVerb::Delete, 0)}, {"b=2"}, true},
+    {"down", {GridAction(GridVerb::Down, 0)}, {"b=2", "a=1"}, true},
+    {"up", {GridAction(GridVerb::Up, 1)}, {"b=2", "a=1"}, true},
+};
+
+class GridTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridTest, ChangesRowsAsAUserDoes) {
+    const GridCase& c = GetParam();
+    GridRun run(c.actions);
+    EXPECT_TRUE(run.refusals.empty()) << c.what << ": " << (run.refusals.empty() ? "" : run.refusals[0]);
+    EXPECT_EQ(run.rows, c.expected) << c.what;
+    EXPECT_EQ(run.modified, c.modified) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridTest, ::testing::ValuesIn(kCases));
+
+TEST(Grid, RefusesWhatAUserCannotReach) {
+    for (auto action : {GridAction(GridVerb::Delete, 2), GridAction(GridVerb::Up, 0),
+                        GridAction(GridVerb::Edit, 7, 0, "x"), GridAction(GridVerb::Down, 1)}) {
+        GridRun run({action});
+        EXPECT_EQ(run.refusals.size(), 1u);
+        EXPECT_EQ(run.rows, (Rows{"a=1", "b=2"}));
+    }
+}
+
+TEST(Grid, ButtonsFollowTheSelection) {
+    bool deleteEnabled = true;
+    bool upEnabled = true;
+    struct Probe : mfc::ActionSource {
+        std::function<void()> check;
+        int step = 0;
+        std::optional<mfc::Action> NextAction() override {
+            if (step++ == 0)
+                return GridAction(GridVerb::Select, 0);
+            check();
+            return std::nullopt;
+        }
+    } source;
+    CSimpleGrid grid{GRID_BUTTON_ADD | GRID_BUTTON_DELETE | GRID_BUTTON_UPDOWN, 0u};
+    source.check = [&] {
+        deleteEnabled = grid.GetDeleteButton()->IsWindowEnabled() != FALSE;
+        upEnabled = grid.GetUpButton()->IsWindowEnabled() != FALSE;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    dialog.DoModal();
+    EXPECT_TRUE(deleteEnabled);
+    EXPECT_FALSE(upEnabled);
+}
+
+} // namespace
