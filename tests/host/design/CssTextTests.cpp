@@ -58,7 +58,7 @@ struct ImageCase {
 TEST(ImageHeaders, SizesFromPngGifJpeg) {
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x2c\0\0\0\x64", 24);
     std::string gif("GIF89a\x20\x03\x58\x02", 10);
-    std::string jpeg("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\x01\xE0\x02\x80", 19);
+    std::string jpeg("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\x01\xE0\x02\x80", 17);
     std::string truncatedJpeg("\xFF\xD8\xFF\xE0\0\x40xx", 8);
     const ImageCase cases[] = {
         {"png", png, ImageSize{300, 100}},     {"gif", gif, ImageSize{800, 600}},

@@ -560,3 +560,44 @@ TEST(DesignDocument, MappedConstructsAppearAsElements) {
     VARIANT_BOOL removed = VARIANT_TRUE;
     EXPECT_EQ(page.Element("span")->removeAttribute(B("expr"), 0, &removed), E_FAIL);
 }
+
+TEST(DesignDocument, BadPagesLoadAndStayByteIdentical) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<div>";
+    deep += "bottom";
+    const std::string pages[] = {
+        deep,
+        std::string("<p title=\"a\0b\">x\0y</p>", 22),
+        "<p class=\"unterminated><b>bold",
+        "\xff\xfe<p>\xc3(</p><select><option>a<option",
+        "<style>p { color: red",
+        "</p></p><li>stray",
+    };
+    for (const std::string& text : pages) {
+        Page page(text);
+        CComPtr<IHTMLElementCollection> all;
+        ASSERT_EQ(page.doc->get_all(&all), S_OK);
+        LONG length = 0;
+        all->get_length(&length);
+        CComPtr<IHTMLElement> body;
+        ASSERT_EQ(page.doc->get_body(&body), S_OK);
+        CComBSTR text16;
+        EXPECT_EQ(body->get_innerText(&text16), S_OK);
+        CComPtr<IHTMLStyleSheetsCollection> sheets;
+        EXPECT_EQ(page.doc->get_styleSheets(&sheets), S_OK);
+        if (length > 0) {
+            CComPtr<IDispatch> last;
+            all->item(CComVariant(int(length - 1)), CComVariant(), &last);
+            CComQIPtr<IHTMLElement> element(last.Get());
+            ASSERT_TRUE(element);
+            CComPtr<IHTMLTxtRange> range;
+            CComPtr<IHTMLBodyElement> bodyRange = body.As<IHTMLBodyElement>();
+            if (bodyRange) {
+                ASSERT_EQ(bodyRange->createTextRange(&range), S_OK);
+                range->moveToElementText(element);
+            }
+        }
+        EXPECT_EQ(page.Saved(), text) << "nothing was edited";
+    }
+}
