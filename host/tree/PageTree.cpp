@@ -172,8 +172,12 @@ PageTree::PageTree(std::string text) : m_source(std::move(text)) {
         throw std::length_error("page too large for the page tree");
     }
     m_sourceSize = static_cast<std::uint32_t>(m_source.size());
-    m_nodes.reserve(m_source.size() / 24 + 4);
-    m_attributes.reserve(m_source.size() / 40 + 4);
+    // Real pages average about one node per 46 bytes and one attribute per 83;
+    // JSP pages have many more. Reserving for dense pages avoids regrowth (the
+    // copies of large node arrays cost more than parsing them); what a page
+    // leaves unused is given back below.
+    m_nodes.reserve(m_source.size() / 16 + 4);
+    m_attributes.reserve(m_source.size() / 32 + 4);
     Node& document = m_nodes.emplace_back();
     document.kind = NodeKind::Document;
     document.startTag = {0, 0};
@@ -181,6 +185,12 @@ PageTree::PageTree(std::string text) : m_source(std::move(text)) {
     PageParser::parse(*this, m_source, 0, 0, false);
     for (Node& n : m_nodes) {
         n.origin = n.startTag.begin;
+    }
+    if (m_nodes.size() < m_nodes.capacity() / 4 * 3) {
+        m_nodes.shrink_to_fit();
+    }
+    if (m_attributes.size() < m_attributes.capacity() / 4 * 3) {
+        m_attributes.shrink_to_fit();
     }
 }
 
