@@ -8,8 +8,8 @@
 
 // The property-sheet frame and its controls.
 #define IDD_PROPERTY_SHEET_FRAME 9000
-#define AFX_IDC_TAB_CONTROL      0x3020
-// ID_APPLY_NOW (0x3021), IDOK, IDCANCEL and IDHELP are predefined by tools/rc.
+// AFX_IDC_TAB_CONTROL (0x3020), ID_APPLY_NOW (0x3021), IDOK, IDCANCEL and IDHELP
+// are predefined by tools/rc, as the window model defines them.
 
 // The string table.
 #define IDS_BLANK_ENTRY                     1

@@ -235,6 +235,7 @@ constexpr Named kConstants[] = {
     {"IDNO", 7},
     {"IDCLOSE", 8},
     {"IDHELP", 9},
+    {"AFX_IDC_TAB_CONTROL", 0x3020},
     {"ID_APPLY_NOW", 0x3021},
 };
 } // namespace
