@@ -4,6 +4,7 @@
 #include "host/design/CDesignElement.h"
 #include "host/design/CDesignStyleSheets.h"
 #include "host/design/CDesignTxtRange.h"
+#include "host/tree/CQXHtmlItem.h"
 #include "host/tree/PageTree.h"
 
 using tp::design::DesignContext;
@@ -23,6 +24,19 @@ CComPtr<CDesignDocument> CDesignDocument::Create(tp::tree::SharedTreeState state
     CComPtr<CDesignDocument> doc = Create(std::move(tree), std::move(pageFolder));
     doc->m_context->treeState = std::move(state);
     return doc;
+}
+
+CComPtr<CDesignDocument> CDesignDocument::Create(IQXHtmlTreeExpert* tree, std::filesystem::path pageFolder) {
+    if (!tree)
+        return nullptr;
+    // The root item carries the tree's shared state, which items of the design view's elements then share.
+    CComPtr<IQXHtmlItem> root;
+    if (FAILED(tree->GetRootItem(&root)) || !root)
+        return nullptr;
+    CQXHtmlItem* item = CQXHtmlItem::FromInterface(root);
+    if (!item || !item->State() || !item->State()->tree)
+        return nullptr;
+    return Create(item->State(), std::move(pageFolder));
 }
 
 CDesignDocument::CDesignDocument(std::shared_ptr<DesignContext> context) : m_context(std::move(context)) {

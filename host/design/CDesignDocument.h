@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/design/DesignObject.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
 #include "host/tree/TreeState.h"
 #include "platform/mshtml/MsHtml.h"
 
@@ -22,6 +23,9 @@ public:
 
     // Over the tree of the page's COM tree objects, whose items GetIQXHtmlItemFromIHTMLElement gives.
     static CComPtr<CDesignDocument> Create(tp::tree::SharedTreeState state, std::filesystem::path pageFolder);
+    // Over the tree of a page's tree object (the page document's own); null when it is not one of ours or
+    // not parsed yet.
+    static CComPtr<CDesignDocument> Create(IQXHtmlTreeExpert* tree, std::filesystem::path pageFolder);
 
     [[nodiscard]] tp::design::DesignModel& Model() { return m_context->model; }
     [[nodiscard]] const std::shared_ptr<tp::design::DesignContext>& Context() const { return m_context; }

@@ -10,6 +10,10 @@ struct CssCase {
     const char* normalised;
 };
 
+void PrintTo(const CssCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
+
 class CssNormalise : public testing::TestWithParam<CssCase> {};
 
 TEST_P(CssNormalise, AsABrowserWritesIt) {

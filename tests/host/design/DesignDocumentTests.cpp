@@ -1,6 +1,7 @@
 #include "host/design/CDesignDocument.h"
 #include "host/design/CQXParseUtils.h"
 #include "host/design/ElementMapping.h"
+#include "host/tree/CQXHtmlTreeExpert.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/tree/PageTree.h"
 
@@ -489,11 +490,12 @@ TEST(DesignDocument, PageWithoutBodyHasAnImpliedOne) {
 }
 
 TEST(DesignDocument, ElementNamesAndTreeItems) {
-    auto state = std::make_shared<tp::tree::TreeState>();
-    state->tree = std::make_unique<tp::tree::PageTree>(
-        "<form><input name=\"q\" id=i><input id=\"only\"><p>x</p></form>");
-    CComPtr<CDesignDocument> doc = CDesignDocument::Create(state, ".");
-    std::vector<NodeId> inputs = doc->Model().descendants(state->tree->root(), "input");
+    CComPtr<CQXHtmlTreeExpert> expert = com::MakeComObject<CQXHtmlTreeExpert>();
+    ASSERT_TRUE(expert->Fill("<form><input name=\"q\" id=i><input id=\"only\"><p>x</p></form>", nullptr));
+    CComPtr<CDesignDocument> doc =
+        CDesignDocument::Create(static_cast<IQXHtmlTreeExpert*>(expert.Get()), ".");
+    ASSERT_TRUE(doc);
+    std::vector<NodeId> inputs = doc->Model().descendants(doc->Model().tree().root(), "input");
     ASSERT_EQ(inputs.size(), 2u);
     EXPECT_EQ(std::string(CDynamicScriptObject::GetElementName(doc->ElementOf(inputs[0]))), "q");
     EXPECT_EQ(std::string(CDynamicScriptObject::GetElementName(doc->ElementOf(inputs[1]))), "only");
@@ -504,6 +506,9 @@ TEST(DesignDocument, ElementNamesAndTreeItems) {
     CComBSTR name;
     ASSERT_EQ(item->GetAttribute(CComBSTR("name"), &name), S_OK);
     EXPECT_EQ(name.ToUtf8(), "q");
+    ASSERT_EQ(item->SetAttribute(CComBSTR("name"), CComBSTR("query")), S_OK);
+    EXPECT_EQ(std::string(CDynamicScriptObject::GetElementName(doc->ElementOf(inputs[0]))), "query")
+        << "the item and the element are one node";
     CComPtr<IQXHtmlItem> wrong;
     EXPECT_EQ(CQXParseUtils::GetIQXHtmlItemFromIHTMLElement(doc->ElementOf(inputs[0]), "P", &wrong), E_FAIL);
     EXPECT_EQ(wrong.Get(), nullptr);
