@@ -443,6 +443,9 @@ HWND SetFocusImpl(HWND hWnd) {
         old = nullptr;
     }
     if (old == hWnd) {
+        if (hWnd && hWnd == g_killing) {
+            ++g_focusGeneration; // a kill-focus handler keeps the focus where it is
+        }
         return old;
     }
     HWND oldCombo = ComboOf(old);

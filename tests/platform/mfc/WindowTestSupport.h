@@ -114,6 +114,17 @@ protected:
     }
 };
 
+// A control without a C++ object of its own, as a dialog template makes them.
+inline HWND CreateChild(const char* cls, const char* text, DWORD style, HWND parent, int id,
+                        RECT rect = RECT{0, 0, 10, 10}) {
+    CWnd creator;
+    if (!creator.CreateEx(0, cls, text, style | WS_CHILD, rect, CWnd::FromHandle(parent),
+                          static_cast<UINT>(id))) {
+        return nullptr;
+    }
+    return creator.Detach();
+}
+
 // Every test starts and ends with an empty model and the default display.
 class ModelTest : public ::testing::Test {
 protected:
