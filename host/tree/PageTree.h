@@ -20,8 +20,9 @@ namespace tp::tree {
 
 class PageTree {
 public:
-    // Parses text. Pages of 4 GiB and more are not supported (spans are 32-bit);
-    // parse() throws std::length_error for them.
+    // Parses text. Pages of 2 GiB and more are not supported (spans are 32-bit
+    // and edits add text after the page); the constructor throws
+    // std::length_error for them.
     explicit PageTree(std::string text);
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
