@@ -1,10 +1,13 @@
 // Attribute access and tag editing for both views: the parse-tree item in the
 // source view, the browser element (with the escaping cache) in the design view.
 
+// clang-format off
+#include "sheet/HTMLTagPropertySheet.h"
+// clang-format on
+
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/MsHtml.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 #include "sheet/HostAccess.h"
 
 CMapStringToString CHTMLTagPropertySheet::m_mapEscapedAttributes;

@@ -2,10 +2,13 @@
 // choices of PageSelection, falling back to the generic page for a main page
 // whose class is not built yet.
 
+// clang-format off
+#include "sheet/HTMLTagPropertySheet.h"
+// clang-format on
+
 #include "framework/AdvancedPropPage.h"
 #include "framework/HTMLTagPropertyPage.h"
 #include "platform/mfc/ResourceModule.h"
-#include "sheet/HTMLTagPropertySheet.h"
 #include "sheet/PageFactory.h"
 #include "sheet/PageSelection.h"
 

@@ -62,10 +62,12 @@ TEST_P(ContractTest, WritesWhatTheUserChangedOnly) {
     sheet->AddPage(test);
 
     std::vector<Step> steps{Tab(2)};
-    if (c.disabled)
-        steps.push_back(std::function<void()>([test] { test->first.EnableWindow(FALSE); }));
     if (c.typed)
         steps.push_back(SetText(kFirstEdit, *c.typed));
+    // A control the page disables after the user typed (as pages do when
+    // another control changes) shows the text but is neither compared nor written.
+    if (c.disabled)
+        steps.push_back(std::function<void()>([test] { test->first.EnableWindow(FALSE); }));
     steps.push_back(OK());
     SheetRun run(*sheet, steps);
 

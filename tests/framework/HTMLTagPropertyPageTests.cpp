@@ -29,7 +29,13 @@ struct Fixture {
 
 TEST(ApplyChanges, UnchangedPageWritesAndAsksNothing) {
     Fixture f;
-    SheetRun run(*f.sheet, {Tab(2), Apply(), OK()});
+    BOOL applyEnabled = TRUE;
+    SheetRun run(*f.sheet, {Tab(2), std::function<void()>([&] {
+                                applyEnabled = f.sheet->GetDlgItem(0x3021)->IsWindowEnabled();
+                                EXPECT_TRUE(f.test->ApplyChanges(TRUE));
+                            }),
+                            OK()});
+    EXPECT_FALSE(applyEnabled);
     EXPECT_EQ(run.result, IDOK);
     EXPECT_TRUE(f.recorder.aboutToSave.empty());
     EXPECT_TRUE(f.recorder.saved.empty());
@@ -39,7 +45,13 @@ TEST(ApplyChanges, UnchangedPageWritesAndAsksNothing) {
 
 TEST(ApplyChanges, ApplyWritesOnceAndASecondApplyNothing) {
     Fixture f;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "7"), Apply(), Apply(), OK()});
+    BOOL applyEnabled = TRUE;
+    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "7"), Apply(), std::function<void()>([&] {
+                                applyEnabled = f.sheet->GetDlgItem(0x3021)->IsWindowEnabled();
+                                EXPECT_TRUE(f.test->ApplyChanges(TRUE));
+                            }),
+                            OK()});
+    EXPECT_FALSE(applyEnabled);
     EXPECT_EQ(f.page.Text(), R"(<p><span width="7" height="6">x</span></p>)");
     EXPECT_EQ(f.recorder.aboutToSave, std::vector<int>{TRUE});
     EXPECT_EQ(f.recorder.saved, std::vector<int>{TRUE});
@@ -87,7 +99,8 @@ TEST(ApplyChanges, UnchangedInvalidValueIsCheckedOnlyWhenCreating) {
         SheetRun run(*f.sheet, {Tab(2), OK()});
         EXPECT_EQ(run.result, IDCANCEL);
         EXPECT_EQ(run.Messages().size(), 1u);
-        EXPECT_TRUE(f.recorder.saved.empty());
+        // The ID page before it was written (unchanged); this page wrote nothing.
+        EXPECT_EQ(f.page.Text(), kSpan);
     }
 }
 

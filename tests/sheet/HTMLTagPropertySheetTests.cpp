@@ -153,8 +153,12 @@ TEST(Callbacks, ElementRenamedOnceForApplyAndNeverForOK) {
     auto sheet = std::make_unique<CHTMLTagPropertySheet>(
         design.Element("input"), design.Document(), "/site/page.html", 7, nullptr, &Recorder::Saved,
         &Recorder::AboutToSave, &recorder, FALSE, &Recorder::Renamed);
-    // The ID page edits ID: change it by Apply, Apply again unchanged, then OK.
-    SheetRun run(*sheet, {SetText(1020, "j"), Apply(), Apply(), SetText(1020, "k"), OK()});
+    // The ID page edits ID: change it by Apply, apply again unchanged, then OK.
+    SheetRun run(*sheet, {SetText(1020, "j"), Apply(), std::function<void()>([&] {
+                              auto* page = sheet->GetPropertyPageList()->GetPage(0);
+                              EXPECT_TRUE(page->ApplyChanges(TRUE));
+                          }),
+                          SetText(1020, "k"), OK()});
     ASSERT_EQ(recorder.renames.size(), 2u);
     EXPECT_EQ(recorder.renames[0].oldId, "i");
     EXPECT_EQ(recorder.renames[0].newId, "j");

@@ -10,6 +10,7 @@
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/ResourceModule.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +19,8 @@ constexpr int kGridId = 1004;
 
 class GridDialog : public CDialog {
 public:
+    std::function<void()> onCancel;
+
     explicit GridDialog(CSimpleGrid& grid) : m_grid(grid) {
         m_template.caption = "Grid";
         m_template.style = WS_POPUP | WS_CAPTION;
@@ -36,6 +39,11 @@ public:
     }
 
 protected:
+    void OnCancel() override {
+        if (onCancel)
+            onCancel();
+        CDialog::OnCancel();
+    }
     void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, kGridId, m_grid);
@@ -74,7 +82,6 @@ struct GridRun {
             std::optional<mfc::Action> NextAction() override {
                 if (next < actions.size())
                     return actions[next++];
-                run->Capture();
                 return std::nullopt;
             }
         } source;
@@ -83,6 +90,7 @@ struct GridRun {
         mfc::HeadlessDisplay display(source);
         mfc::DisplayScope scope(display);
         GridDialog dialog(grid);
+        dialog.onCancel = [this] { Capture(); };
         dialog.DoModal();
         if (display.Failure())
             refusals.push_back(display.Failure()->reason);
