@@ -19,6 +19,6 @@ done
 if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzz smoke run"
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
-  ctest --test-dir build/fuzz --output-on-failure -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -R "^fuzz_"
 fi
