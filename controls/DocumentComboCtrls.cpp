@@ -1,0 +1,159 @@
+#include "controls/DocumentComboCtrls.h"
+
+#include "host/doc/IQXHTMLDoc.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tree/IQXHtmlItem.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/CComPtr.h"
+#include "platform/mfc/Exceptions.h"
+#include "platform/mshtml/IHTMLDocument2.h"
+#include "res/resource.h"
+#include "sheet/HTMLTagPropertySheet.h"
+
+namespace {
+constexpr UINT kNoId = static_cast<UINT>(-1);
+
+CString LoadStringOrThrow(UINT id) {
+    CString text;
+    if (!text.LoadString(id))
+        AfxThrowResourceException();
+    return text;
+}
+
+CString TakeBSTR(BSTR text) {
+    CString result(text ? text : u"");
+    ::SysFreeString(text);
+    return result;
+}
+} // namespace
+
+// ---- Charset ------------------------------------------------------------------
+
+CCharsetComboCtrl::CCharsetComboCtrl() : CAttributeComboCtrl(kNoId, FALSE) {}
+
+CString CCharsetComboCtrl::GetAttributeName() {
+    return LoadStringOrThrow(IDS_ATTR_CHARSET);
+}
+
+void CCharsetComboCtrl::InitControl() {
+    for (UINT id = IDS_CHARSET_BIG5; id <= IDS_CHARSET_WINDOWS_1252; ++id)
+        AddStringID(id);
+}
+
+CString CCharsetComboCtrl::GetTagValue() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
+    if (!document)
+        return CString();
+    BSTR text = nullptr;
+    if (FAILED(document->get_charset(&text)))
+        return CString();
+    CString charset = TakeBSTR(text);
+    if (charset.IsEmpty())
+        return charset;
+    int index = FindString(-1, charset);
+    if (index == CB_ERR)
+        return charset;
+    CString item;
+    GetLBText(index, item);
+    return item;
+}
+
+void CCharsetComboCtrl::SaveToTag() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
+    if (!document)
+        return;
+    CString value = GetControlValue();
+    int blank = value.Find(' ');
+    if (blank >= 0)
+        value = value.Left(blank);
+    BSTR charset = value.AllocSysString();
+    HRESULT hr = document->put_charset(charset);
+    ::SysFreeString(charset);
+    if (FAILED(hr))
+        AfxThrowOleException(hr);
+}
+
+// ---- Server language ----------------------------------------------------------
+
+CServerLanguageComboCtrl::CServerLanguageComboCtrl() : CAttributeComboCtrl(kNoId, FALSE) {}
+
+CString CServerLanguageComboCtrl::GetAttributeName() {
+    return LoadStringOrThrow(IDS_SERVER_LANGUAGE);
+}
+
+void CServerLanguageComboCtrl::InitControl() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (sheet && sheet->IsJSPTarget()) {
+        AddStringID(IDS_VAL_JAVA);
+        return;
+    }
+    for (UINT id : {IDS_VAL_TAMARIL, IDS_VAL_JAVASCRIPT, IDS_VAL_JSCRIPT, IDS_VAL_VBSCRIPT})
+        AddStringID(id);
+}
+
+CString CServerLanguageComboCtrl::GetTagValue() {
+    CString language;
+    CComPtr<IQXHTMLDoc> doc;
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (sheet && SUCCEEDED(sheet->GetDocOfCurrentPage(&doc)) && doc) {
+        BSTR text = nullptr;
+        if (SUCCEEDED(doc->get_ServerLanguage(&text)))
+            language = TakeBSTR(text);
+    }
+    if (language.IsEmpty())
+        language = LoadStringOrThrow(IDS_VAL_JAVASCRIPT);
+    return language;
+}
+
+void CServerLanguageComboCtrl::SaveToTag() {
+    CComPtr<IQXHTMLDoc> doc;
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (!sheet || FAILED(sheet->GetDocOfCurrentPage(&doc)) || !doc)
+        return;
+    BSTR language = GetControlValue().AllocSysString();
+    HRESULT hr = doc->put_ServerLanguage(language);
+    ::SysFreeString(language);
+    if (FAILED(hr))
+        AfxThrowOleException(hr);
+}
+
+// ---- Map names ----------------------------------------------------------------
+
+CMapNameComboCtrl::CMapNameComboCtrl() : CAttributeComboCtrl(IDS_ATTR_USEMAP, FALSE) {}
+
+void CMapNameComboCtrl::InitControl() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return;
+    CComPtr<IQXHtmlTreeExpert> tree;
+    CComPtr<IQXTagList> tagList;
+    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, &tagList)) || !tree || !tagList)
+        return;
+    CComPtr<IQXTagCollection> maps;
+    BSTR mapName = CString("MAP").AllocSysString();
+    HRESULT hr = tagList->GetTagsByName(tree, mapName, &maps);
+    ::SysFreeString(mapName);
+    if (FAILED(hr) || !maps)
+        return;
+    LONG count = 0;
+    maps->get_Count(&count);
+    BSTR nameAttribute = CString("NAME").AllocSysString();
+    for (LONG i = 0; i < count; ++i) {
+        CComPtr<IQXHtmlItem> item;
+        if (FAILED(maps->Item(i, &item)) || !item)
+            continue;
+        BSTR value = nullptr;
+        if (FAILED(item->GetAttribute(nameAttribute, &value)) || !value)
+            continue;
+        CString name = TakeBSTR(value);
+        if (name.IsEmpty())
+            continue;
+        CString entry;
+        entry.Format("#%s", static_cast<LPCTSTR>(name));
+        AddText(entry);
+    }
+    ::SysFreeString(nameAttribute);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Whole-number edits with an optional spin button. A number equal to the
+// control's default is never written: the attribute is removed instead, and an
+// absent attribute shows the default.
+
+#include "framework/AttributeCtrl.h"
+#include "host/widgets/SpinEdit.h"
+
+#include <climits>
+
+class CNumberEditCtrl : public CSpinEdit, public CAttributeCtrl {
+    DECLARE_DYNAMIC(CNumberEditCtrl)
+
+public:
+    // What pages pass for a number without a default.
+    static constexpr int kNoDefault = INT_MIN;
+
+    CNumberEditCtrl(UINT nAttributeID, int bSpin, int nDefault);
+
+    void SetDefaultNumber(int nDefault) { m_nDefault = nDefault; }
+    int GetDefaultNumber() override { return m_nDefault; }
+
+    CWnd* GetControlWnd() override { return this; }
+    CString GetControlValue() override;
+    void SetControlValue(const char* value) override;
+    BOOL IsValueValid(UINT* pMsgId) override;
+    CString GetDefaultValue() override;
+
+    // Digits with an optional leading '-'; empty counts as valid.
+    static bool IsWholeNumber(const char* text);
+
+private:
+    int m_nDefault;
+};
+
+class CBorderEditCtrl : public CNumberEditCtrl {
+public:
+    explicit CBorderEditCtrl(int nDefault);
+};
+
+class CHSpaceEditCtrl : public CNumberEditCtrl {
+public:
+    explicit CHSpaceEditCtrl(int nDefault);
+};
+
+class CVSpaceEditCtrl : public CNumberEditCtrl {
+public:
+    explicit CVSpaceEditCtrl(int nDefault);
+};
+
+// Spans count from 1: an absent span shows 1 and 1 is never written.
+class CColSpanEditCtrl : public CNumberEditCtrl {
+public:
+    CColSpanEditCtrl();
+    int LowRange() override { return 1; }
+    int GetDefaultNumber() override { return 1; }
+};
+
+class CRowSpanEditCtrl : public CNumberEditCtrl {
+public:
+    CRowSpanEditCtrl();
+    int LowRange() override { return 1; }
+    int GetDefaultNumber() override { return 1; }
+};

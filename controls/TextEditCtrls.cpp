@@ -1,0 +1,178 @@
+#include "controls/TextEditCtrls.h"
+
+#include "framework/HTMLTagPropertyPage.h"
+#include "platform/com/CComPtr.h"
+#include "platform/mfc/Exceptions.h"
+#include "platform/mshtml/IHTMLDocument2.h"
+#include "platform/mshtml/IHTMLFormElements.h"
+#include "res/resource.h"
+#include "sheet/HTMLTagPropertySheet.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CAttributeEditCtrl, CEdit)
+
+namespace {
+constexpr UINT kNoId = static_cast<UINT>(-1);
+
+void ThrowIfFailed(HRESULT hr) {
+    if (FAILED(hr))
+        AfxThrowOleException(hr);
+}
+} // namespace
+
+CAttributeEditCtrl::CAttributeEditCtrl(UINT nAttributeID) : CAttributeCtrl(nAttributeID) {}
+
+BOOL CAttributeEditCtrl::IsValueValid(UINT* pMsgId) {
+    if (pMsgId)
+        *pMsgId = kNoId;
+    return TRUE;
+}
+
+CIDEditCtrl::CIDEditCtrl() : CAttributeEditCtrl(IDS_ATTR_ID) {}
+
+CAltEditCtrl::CAltEditCtrl() : CAttributeEditCtrl(IDS_ATTR_ALT) {}
+
+// ---- NAME ---------------------------------------------------------------------
+
+CNameEditCtrl::CNameEditCtrl() : CAttributeEditCtrl(IDS_ATTR_NAME) {}
+
+BOOL CNameEditCtrl::IsValueValid(UINT* pMsgId) {
+    CString value = GetControlValue();
+    if (value.CompareNoCase(GetAttributeName()) == 0) {
+        if (pMsgId)
+            *pMsgId = IDS_NAME_USES_ATTRIBUTE_NAME;
+        return FALSE;
+    }
+    CHTMLTagPropertyPage* page = GetPage();
+    if (!page)
+        return TRUE;
+    UINT id = kNoId;
+    BOOL valid = page->IsValidControlName(value, &id);
+    if (pMsgId)
+        *pMsgId = id;
+    return valid;
+}
+
+BOOL CNameEditCtrl::IsModified() {
+    if (CAttributeCtrl::IsModified())
+        return TRUE;
+    // A newly server-scriptable element needs a valid name even when the field is untouched.
+    CHTMLTagPropertyPage* page = GetPage();
+    if (!page || !page->IsNewlyServerScriptable())
+        return FALSE;
+    UINT id = kNoId;
+    return !IsValueValid(&id);
+}
+
+void CNameEditCtrl::ReportCurrentName() {
+    if (CHTMLTagPropertySheet* sheet = GetSheet())
+        sheet->SetCurrentControlName(GetControlValue());
+}
+
+LRESULT CNameEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = CAttributeEditCtrl::WindowProc(message, wParam, lParam);
+    if (message == WM_KILLFOCUS)
+        ReportCurrentName();
+    return result;
+}
+
+BOOL CNameEditCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    BOOL handled = CAttributeEditCtrl::OnChildNotify(message, wParam, lParam, pResult);
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS)
+        ReportCurrentName();
+    return handled;
+}
+
+// ---- Value, QXTEXT ------------------------------------------------------------
+
+CValueEditCtrl::CValueEditCtrl() : CAttributeEditCtrl(IDS_ATTR_VALUE) {}
+
+CQXTextEditCtrl::CQXTextEditCtrl() : CAttributeEditCtrl(IDS_ATTR_QXTEXT) {}
+
+// ---- Inner text ---------------------------------------------------------------
+
+CInnerTextEditCtrl::CInnerTextEditCtrl() : CAttributeEditCtrl(kNoId) {}
+
+CString CInnerTextEditCtrl::FlattenText(const char* text) {
+    // Only ASCII blanks and tabs count as whitespace: a byte of a multi-byte
+    // character never does.
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string out;
+    bool atLineStart = false;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        char c = *p;
+        if (c == '\r' || c == '\n') {
+            while (!out.empty() && isBlank(out.back()))
+                out.pop_back();
+            out += ' ';
+            atLineStart = true;
+            continue;
+        }
+        if (atLineStart && isBlank(c))
+            continue;
+        atLineStart = false;
+        out += c;
+    }
+    CString result(out);
+    result.Trim();
+    return result;
+}
+
+CString CInnerTextEditCtrl::GetTagValue() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return CString();
+    return FlattenText(sheet->GetInnerText());
+}
+
+void CInnerTextEditCtrl::SaveToTag() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return;
+    CString value = GetControlValue();
+    CComPtr<IHTMLButtonElement> button;
+    if (IHTMLElement* element = sheet->GetHTMLElement())
+        element->QueryInterface(IHTMLButtonElement::iid, reinterpret_cast<void**>(&button));
+    if (!button) {
+        sheet->SetInnerText(value);
+        return;
+    }
+    // A button's caption is its text range: setting the inner text would drop its markup.
+    CComPtr<IHTMLTxtRange> range;
+    ThrowIfFailed(button->createTextRange(&range));
+    if (!range)
+        AfxThrowOleException(E_POINTER);
+    BSTR text = value.AllocSysString();
+    HRESULT hr = range->put_text(text);
+    ::SysFreeString(text);
+    ThrowIfFailed(hr);
+}
+
+// ---- Title --------------------------------------------------------------------
+
+CTitleEditCtrl::CTitleEditCtrl() : CAttributeEditCtrl(kNoId) {}
+
+CString CTitleEditCtrl::GetTagValue() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
+    if (!document)
+        return CString();
+    BSTR title = nullptr;
+    if (FAILED(document->get_title(&title)) || !title)
+        return CString();
+    CString result(title);
+    ::SysFreeString(title);
+    return result;
+}
+
+void CTitleEditCtrl::SaveToTag() {
+    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
+    if (!document)
+        return;
+    BSTR title = GetControlValue().AllocSysString();
+    HRESULT hr = document->put_title(title);
+    ::SysFreeString(title);
+    ThrowIfFailed(hr);
+}
