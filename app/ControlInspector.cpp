@@ -27,6 +27,17 @@ bool IsGridWindow(HWND hWnd) {
     return false;
 }
 
+// Visible on its dialog: the control and its parents up to the dialog show
+// themselves. (A page on a tab that is not active is hidden as a whole, which
+// says nothing about its controls.)
+bool IsVisibleWithin(HWND hWnd, HWND dialog) {
+    for (HWND window = hWnd; window && window != dialog; window = GetParent(window)) {
+        if ((StyleOf(window) & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
+}
+
 bool IsLabelStatic(HWND hWnd) {
     return mfc::WindowClassName(hWnd) == mfc::kStaticClass;
 }
@@ -97,13 +108,13 @@ std::string ControlKind(HWND hWnd) {
     return {};
 }
 
-ControlState DescribeControl(HWND hWnd) {
+ControlState DescribeControl(HWND hWnd, HWND dialog) {
     ControlState control;
     control.id = GetDlgCtrlID(hWnd);
     control.type = ControlKind(hWnd);
     control.text = mfc::WindowText(hWnd);
     control.enabled = IsWindowEnabled(hWnd) != FALSE;
-    control.visible = IsWindowVisible(hWnd) != FALSE;
+    control.visible = IsVisibleWithin(hWnd, dialog);
     DWORD style = StyleOf(hWnd);
     std::string windowClass = mfc::WindowClassName(hWnd);
     if (control.type != "static")
@@ -156,7 +167,7 @@ std::vector<ControlState> DescribeControls(HWND dialog) {
         if (afterLabel && takesLabel)
             controls.back().labelsNext = true;
         afterLabel = IsLabelStatic(child);
-        controls.push_back(DescribeControl(child));
+        controls.push_back(DescribeControl(child, dialog));
     }
     return controls;
 }

@@ -19,6 +19,7 @@ std::string ControlKind(HWND hWnd);
 
 // Every control of a dialog, in z-order (which is the tab order).
 std::vector<ControlState> DescribeControls(HWND dialog);
-ControlState DescribeControl(HWND hWnd);
+// Visibility is the control's on its dialog (a page on an inactive tab is hidden as a whole).
+ControlState DescribeControl(HWND hWnd, HWND dialog);
 
 } // namespace tagprops::app

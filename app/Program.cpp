@@ -246,7 +246,7 @@ int RunShow(const Options& options) {
     }
     std::string text;
     if (options.json) {
-        nlohmann::json json = SheetReportJson(state);
+        nlohmann::ordered_json json = SheetReportJson(state);
         if (!messages.empty())
             json["messages"] = messages;
         text = DumpJson(json) + "\n";

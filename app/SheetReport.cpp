@@ -40,7 +40,8 @@ std::string Padded(std::string text, std::size_t width) {
 std::string ValueText(const ControlState& control) {
     if (control.check)
         return *control.check;
-    if (control.type == "grid" || (control.type == "list" && control.columns))
+    // A button's text is its label; a grid's value is its rows.
+    if (control.type == "button" || control.type == "grid" || (control.type == "list" && control.columns))
         return "";
     return QuoteForScript(control.text);
 }
@@ -50,10 +51,10 @@ void AppendControl(std::string& out, const ControlState& control) {
     std::string label = control.type == "static" ? "" : control.label;
     line += Padded(label.empty() ? "-" : QuoteForScript(label), 24) + " ";
     line += ValueText(control);
-    line += States(control);
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
-    out += line + "\n";
+    std::string states = States(control);
+    out += line + states + "\n";
     if (control.items) {
         out += "           items: " + JoinQuoted(*control.items);
         if (control.selected && *control.selected >= 0)
@@ -68,10 +69,10 @@ void AppendControl(std::string& out, const ControlState& control) {
     }
 }
 
-nlohmann::json ControlJson(const ControlState& control) {
-    nlohmann::json json = {{"id", control.id},           {"type", control.type},
-                           {"label", control.label},     {"text", control.text},
-                           {"enabled", control.enabled}, {"visible", control.visible}};
+nlohmann::ordered_json ControlJson(const ControlState& control) {
+    nlohmann::ordered_json json = {{"id", control.id},           {"type", control.type},
+                                   {"label", control.label},     {"text", control.text},
+                                   {"enabled", control.enabled}, {"visible", control.visible}};
     if (control.readOnly)
         json["readonly"] = true;
     if (control.items)
@@ -103,8 +104,8 @@ std::string QuoteForScript(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string DumpJson(const nlohmann::json& json) {
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string DumpJson(const nlohmann::ordered_json& json) {
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string SheetReportText(const SheetState& sheet) {
@@ -138,19 +139,19 @@ std::string SheetReportText(const SheetState& sheet) {
     return out;
 }
 
-nlohmann::json SheetReportJson(const SheetState& sheet) {
-    nlohmann::json json;
+nlohmann::ordered_json SheetReportJson(const SheetState& sheet) {
+    nlohmann::ordered_json json;
     json["title"] = sheet.title;
-    nlohmann::json buttons = nlohmann::json::array();
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
     for (const ButtonState& button : sheet.buttons)
         buttons.push_back({{"id", button.id},
                            {"text", button.text},
                            {"visible", button.visible},
                            {"enabled", button.enabled}});
     json["buttons"] = std::move(buttons);
-    nlohmann::json tabs = nlohmann::json::array();
+    nlohmann::ordered_json tabs = nlohmann::ordered_json::array();
     for (const TabState& tab : sheet.tabs) {
-        nlohmann::json controls = nlohmann::json::array();
+        nlohmann::ordered_json controls = nlohmann::ordered_json::array();
         for (const ControlState& control : tab.controls)
             controls.push_back(ControlJson(control));
         tabs.push_back(

@@ -10,13 +10,13 @@
 namespace tagprops::app {
 
 std::string SheetReportText(const SheetState& sheet);
-nlohmann::json SheetReportJson(const SheetState& sheet);
+nlohmann::ordered_json SheetReportJson(const SheetState& sheet);
 
 // A text in double quotes, written as the script language reads it back:
 // \" \\ and \n for a quote, a backslash and a line break.
 std::string QuoteForScript(const std::string& text);
 
 // JSON text that never fails on invalid UTF-8 in page values (replaced by U+FFFD).
-std::string DumpJson(const nlohmann::json& json);
+std::string DumpJson(const nlohmann::ordered_json& json);
 
 } // namespace tagprops::app

@@ -7,7 +7,7 @@ void Transcript::AddMessage(std::string text) {
     m_entries.push_back({false, std::move(text), {}});
 }
 
-void Transcript::AddDump(std::string text, nlohmann::json json) {
+void Transcript::AddDump(std::string text, nlohmann::ordered_json json) {
     m_entries.push_back({true, std::move(text), std::move(json)});
 }
 
@@ -42,20 +42,20 @@ std::string Transcript::ToText() const {
     return out;
 }
 
-nlohmann::json Transcript::ToJson() const {
-    nlohmann::json json = nlohmann::json::object();
+nlohmann::ordered_json Transcript::ToJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["messages"] = m_messages;
-    nlohmann::json dumps = nlohmann::json::array();
+    nlohmann::ordered_json dumps = nlohmann::ordered_json::array();
     for (const Entry& entry : m_entries) {
         if (entry.isDump)
             dumps.push_back(entry.json);
     }
     json["dumps"] = std::move(dumps);
-    json["saved"] = m_saved ? nlohmann::json(*m_saved) : nlohmann::json(nullptr);
+    json["saved"] = m_saved ? nlohmann::ordered_json(*m_saved) : nlohmann::ordered_json(nullptr);
     if (m_error)
         json["error"] = *m_error;
     else
-        json["result"] = m_result ? nlohmann::json(*m_result) : nlohmann::json(nullptr);
+        json["result"] = m_result ? nlohmann::ordered_json(*m_result) : nlohmann::ordered_json(nullptr);
     return json;
 }
 

@@ -14,7 +14,7 @@ class Transcript {
 public:
     void AddMessage(std::string text);
     // A dump of the sheet: its text form and its JSON form.
-    void AddDump(std::string text, nlohmann::json json);
+    void AddDump(std::string text, nlohmann::ordered_json json);
     void SetSaved(std::string path) { m_saved = std::move(path); }
     void SetResult(bool ok) { m_result = ok ? "OK" : "Cancel"; }
     void SetError(std::string error) { m_error = std::move(error); }
@@ -25,7 +25,7 @@ public:
     // "message: ...", dumps, "saved: ...", "result: ..." lines; the error is not
     // part of it (the program prints it to the error stream).
     std::string ToText() const;
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
 
     // A message on one line: line breaks written as \n.
     static std::string OneLine(const std::string& text);
@@ -34,7 +34,7 @@ private:
     struct Entry {
         bool isDump = false;
         std::string text;
-        nlohmann::json json;
+        nlohmann::ordered_json json;
     };
     std::vector<Entry> m_entries;
     std::vector<std::string> m_messages;

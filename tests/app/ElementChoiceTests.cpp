@@ -35,6 +35,10 @@ struct ChoiceCase {
     const char* error;   // part of the error
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << (c.select ? c.select : c.at ? c.at : "(default)");
+}
+
 class ElementChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ElementChoiceTest, FindsTheNamedElement) {

@@ -35,6 +35,10 @@ struct BadScript {
     const char* reason;
 };
 
+void PrintTo(const BadScript& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.script));
+}
+
 class ScriptErrorTest : public testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptErrorTest, NamesTheLineAndTheReason) {

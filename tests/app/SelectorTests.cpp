@@ -41,6 +41,10 @@ struct MatchCase {
     std::vector<std::size_t> matches;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.selector;
+}
+
 class SelectorMatchTest : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(SelectorMatchTest, MatchesInDocumentOrder) {
@@ -77,6 +81,10 @@ struct ErrorCase {
     const char* reason;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.selector;
+}
+
 class SelectorErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(SelectorErrorTest, SaysWhatIsWrong) {
@@ -98,6 +106,10 @@ struct SelectOneCase {
     std::optional<std::size_t> element;
     const char* message; // part of the error when there is no element
 };
+
+void PrintTo(const SelectOneCase& c, std::ostream* os) {
+    *os << c.selector;
+}
 
 class SelectOneTest : public testing::TestWithParam<SelectOneCase> {};
 

@@ -146,6 +146,10 @@ struct RefusedCase {
     int line;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.script));
+}
+
 class RefusedActionTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedActionTest, StopsTheRunAtTheLineAndCancels) {

@@ -71,26 +71,27 @@ TEST(SheetReportTest, TextReadsTabByTab) {
 }
 
 TEST(SheetReportTest, JsonHasTheDocumentedFields) {
-    nlohmann::json json = SheetReportJson(MakeSheet());
+    nlohmann::ordered_json json = SheetReportJson(MakeSheet());
     EXPECT_EQ(json["title"], "Table Properties");
     ASSERT_EQ(json["buttons"].size(), 4u);
-    EXPECT_EQ(json["buttons"][2],
-              (nlohmann::json{{"id", 0x3021}, {"text", "&Apply"}, {"visible", true}, {"enabled", false}}));
+    EXPECT_EQ(
+        json["buttons"][2],
+        (nlohmann::ordered_json{{"id", 0x3021}, {"text", "&Apply"}, {"visible", true}, {"enabled", false}}));
     ASSERT_EQ(json["tabs"].size(), 3u);
     EXPECT_EQ(json["tabs"][1]["caption"], "Advanced");
     EXPECT_EQ(json["tabs"][1]["enabled"], false);
-    const nlohmann::json& controls = json["tabs"][0]["controls"];
+    const nlohmann::ordered_json& controls = json["tabs"][0]["controls"];
     ASSERT_EQ(controls.size(), 5u); // label statics are controls too
     for (const char* key : {"id", "type", "label", "text", "enabled", "visible"})
         EXPECT_TRUE(controls[1].contains(key)) << key;
-    EXPECT_EQ(controls[2]["items"], (nlohmann::json{"pixels", "% of window"}));
+    EXPECT_EQ(controls[2]["items"], (nlohmann::ordered_json{"pixels", "% of window"}));
     EXPECT_EQ(controls[3]["check"], "mixed");
     EXPECT_FALSE(controls[1].contains("check"));
-    EXPECT_EQ(json["tabs"][1]["controls"][0]["rows"][0], (nlohmann::json{"ALIGN", "left"}));
+    EXPECT_EQ(json["tabs"][1]["controls"][0]["rows"][0], (nlohmann::ordered_json{"ALIGN", "left"}));
 }
 
 TEST(SheetReportTest, InvalidUtf8StillDumps) {
-    nlohmann::json json = {{"text", std::string("caf\xE9")}};
+    nlohmann::ordered_json json = {{"text", std::string("caf\xE9")}};
     EXPECT_EQ(DumpJson(json), "{\n  \"text\": \"caf\xEF\xBF\xBD\"\n}");
 }
 

@@ -17,7 +17,7 @@ TEST(TranscriptTest, TextListsMessagesThenSavedThenResult) {
                                    "message: two\\nlines\n"
                                    "saved: page.html\n"
                                    "result: OK\n");
-    nlohmann::json json = transcript.ToJson();
+    nlohmann::ordered_json json = transcript.ToJson();
     EXPECT_EQ(json["messages"].size(), 2u);
     EXPECT_EQ(json["messages"][1], "two\r\nlines");
     EXPECT_EQ(json["dumps"][0]["title"], "A");
@@ -30,7 +30,7 @@ TEST(TranscriptTest, AnErrorReplacesTheResult) {
     transcript.SetResult(false);
     transcript.SetError("line 3: no control \"Width\"");
     EXPECT_EQ(transcript.ToText(), "");
-    nlohmann::json json = transcript.ToJson();
+    nlohmann::ordered_json json = transcript.ToJson();
     EXPECT_TRUE(json["saved"].is_null());
     EXPECT_FALSE(json.contains("result"));
     EXPECT_EQ(json["error"], "line 3: no control \"Width\"");

@@ -51,7 +51,7 @@ ext=${page##*.}
 code=$?
 
 if [ "${TAGPROPS_REGENERATE:-}" = 1 ]; then
-  if cmp -s "$case_dir/$page" "$work/$page"; then
+  if [ ! -e "$work/$page" ] || cmp -s "$case_dir/$page" "$work/$page"; then
     rm -f "$case_dir/expected.$ext"
   else
     cp "$work/$page" "$case_dir/expected.$ext"
@@ -69,7 +69,13 @@ fi
 failed=0
 expected_page=$case_dir/expected.$ext
 [ -f "$expected_page" ] || expected_page=$case_dir/$page
-if ! cmp -s "$expected_page" "$work/$page"; then
+if [ ! -e "$expected_page" ]; then
+  # A case about a page that does not exist: the run must not create it.
+  if [ -e "$work/$page" ]; then
+    echo "scenario $name: the run created $page"
+    failed=1
+  fi
+elif ! cmp -s "$expected_page" "$work/$page"; then
   echo "scenario $name: the page differs from ${expected_page#"$case_dir/"}"
   diff -a -u --label "expected" --label "actual" "$expected_page" "$work/$page"
   failed=1
