@@ -46,6 +46,8 @@ public:
         return action;
     }
 
+    int Shown() const { return m_next; }
+
 private:
     int m_tabs;
     int m_next = 0;
@@ -77,6 +79,8 @@ void BM_OpenCellSheet(benchmark::State& state) {
     CComPtr<IQXHtmlItem> cell;
     cells->Item(count / 2, &cell);
 
+    int pages = 0;
+    int shown = 0;
     for (auto _ : state) {
         CHTMLTagPropertySheet sheet(cell, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE,
                                     "", FALSE, FALSE, nullptr);
@@ -84,7 +88,11 @@ void BM_OpenCellSheet(benchmark::State& state) {
         mfc::HeadlessDisplay display(tabs);
         mfc::DisplayScope scope(display);
         benchmark::DoNotOptimize(sheet.DoModal());
+        pages = static_cast<int>(sheet.GetPropertyPageList()->GetCount());
+        shown = tabs.Shown();
     }
+    state.counters["pages"] = pages;
+    state.counters["tabs_shown"] = shown;
     tp::doc::HostContext::Reset();
 }
 BENCHMARK(BM_OpenCellSheet)->Unit(benchmark::kMillisecond);
