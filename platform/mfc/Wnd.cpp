@@ -270,8 +270,13 @@ bool DestroyWindowImpl(HWND hWnd) {
     ++table.slots[index].generation;
     table.freeSlots.push_back(static_cast<std::uint32_t>(index));
     --table.live;
-    std::unique_ptr<WindowRecord> owned = Unlink(rec);
-    owned.reset();
+    // A child of a window being destroyed stays in its parent's list until the
+    // parent's record goes, which frees all of them at once (unlinking each one
+    // would cost time proportional to the number of siblings).
+    if (!rec->parent || !rec->parent->destroying) {
+        std::unique_ptr<WindowRecord> owned = Unlink(rec);
+        owned.reset();
+    }
     if (attached) {
         attached->PostNcDestroy();
     }
