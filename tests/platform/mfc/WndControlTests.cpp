@@ -4,6 +4,8 @@
 #include "WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Edit.h"
+#include "platform/mfc/HeadlessDisplay.h"
+#include "platform/mfc/ListBox.h"
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/UserInput.h"
@@ -218,6 +220,66 @@ TEST_F(ControlTest, TabControlItemsAndRefusedSelection) {
     EXPECT_FALSE(mfc::SelectTab(tabs.m_hWnd, 1).ok);
     EXPECT_TRUE(tabs.UserSelectItem(2));
     EXPECT_EQ(tabs.GetCurSel(), 2);
+}
+
+TEST_F(ControlTest, ListBoxChoiceNotifiesWithLbsNotify) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_NOTIFY | LBS_SORT, CRect(0, 0, 100, 60), &m_parent, 40));
+    list.AddString("pear");
+    list.AddString("Apple");
+    EXPECT_EQ(list.FindStringExact(-1, "APPLE"), 0);
+    m_parent.Take();
+    ASSERT_TRUE(mfc::ChooseItemText(list.m_hWnd, "pear").ok);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    std::vector<std::string> sent = m_parent.Take();
+    // LBN_SELCHANGE has the number of CBN_SELCHANGE.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "40:CBN_SELCHANGE"), 1);
+    EXPECT_FALSE(mfc::ChooseItemText(list.m_hWnd, "plum").ok);
+}
+
+// Grids take the script's grid actions through IGridAutomation.
+class FakeGrid : public CListCtrl, public mfc::IGridAutomation {
+public:
+    std::vector<std::string> calls;
+    mfc::InputResult AutomateGrid(mfc::GridVerb verb, int row, int column, const std::string& text) override {
+        if (verb == mfc::GridVerb::Delete && row >= GetItemCount()) {
+            return mfc::InputResult::Refused("there is no row " + std::to_string(row));
+        }
+        calls.push_back(std::to_string(static_cast<int>(verb)) + ":" + std::to_string(row) + ":" +
+                        std::to_string(column) + ":" + text);
+        return mfc::InputResult::Ok();
+    }
+};
+
+TEST_F(ControlTest, GridActionsReachTheGridAndOthersAreRefused) {
+    auto t = Template({Item(50, "SysListView32", "", WS_TABSTOP | LVS_REPORT, 7, 7, 150, 60), Edit(51, 80),
+                       Button(IDOK, "OK", 90, 100, BS_DEFPUSHBUTTON)});
+    class GridDialog : public CDialog {
+    public:
+        using CDialog::CDialog;
+        FakeGrid grid;
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 50, grid); }
+    } dlg(t);
+    mfc::ActionQueue actions;
+    mfc::Action edit;
+    edit.kind = mfc::Action::Kind::Grid;
+    edit.control = mfc::ControlRef::ById(50);
+    edit.gridVerb = mfc::GridVerb::Edit;
+    edit.row = 0;
+    edit.column = 1;
+    edit.text = "blue";
+    actions.Add(edit);
+    mfc::Action notGrid = edit;
+    notGrid.control = mfc::ControlRef::ById(51);
+    notGrid.line = 3;
+    actions.Add(notGrid);
+    mfc::HeadlessDisplay display(actions);
+    mfc::DisplayScope scope(display);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.grid.calls, (std::vector<std::string>{"0:0:1:blue"}));
+    ASSERT_TRUE(display.Failure().has_value());
+    EXPECT_EQ(display.Failure()->line, 3);
+    EXPECT_NE(display.Failure()->reason.find("not a grid"), std::string::npos);
 }
 
 } // namespace
