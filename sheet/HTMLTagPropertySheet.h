@@ -116,6 +116,15 @@ public:
     CStringList* GetVariablesList() { return &m_listVariables; }
     CStringList* GetKovObjectsList() { return &m_listKovObjects; }
     HRESULT CacheServerPageData();
+    HRESULT CreateServerPageObject();
+    HRESULT RemoveServerPageObject();
+    HRESULT GetIPageParams(IDispatch** ppParams);
+    HRESULT GetPageParams(IDispatch** ppParams);
+    HRESULT UpdateQXParams();
+    HRESULT RefreshStaticText();
+    BOOL IsValidCtrlNameValue(const CString& name, UINT* pMsgId);
+    BOOL IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId);
+    BOOL GotoKovrinPage();
 
 protected:
     BOOL AttributeValueIsEscaped(const char* name);

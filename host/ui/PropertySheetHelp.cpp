@@ -16,11 +16,16 @@ void CPropertySheetHelp::AddPage(CPropertyPageHelp* pPage) {
     CPropertySheet::AddPage(pPage);
 }
 
-BOOL CPropertySheetHelp::OnInitDialog() {
+int CPropertySheetHelp::DoModal() {
+    // The buttons are made with the sheet's window, before OnInitDialog.
     if (ShowHelpButton())
         m_psh.dwFlags |= PSH_HASHELP;
     if (!ShowApplyButton())
         m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    return CPropertySheet::DoModal();
+}
+
+BOOL CPropertySheetHelp::OnInitDialog() {
     BOOL result = CPropertySheet::OnInitDialog();
     if (!ShowCancelButton()) {
         if (CWnd* cancel = GetDlgItem(IDCANCEL))

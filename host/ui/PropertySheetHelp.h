@@ -15,6 +15,7 @@ public:
     CPropertySheetHelp(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage);
 
     void AddPage(CPropertyPageHelp* pPage);
+    int DoModal() override;
     BOOL OnInitDialog() override;
 
     virtual BOOL ShowButtonsOnBottom();

@@ -186,3 +186,107 @@ TEST(Callbacks, OKDoesNotUpdateTheRememberedNames) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace sheettest;
+
+TEST(BadInput, FailingWriteEndsTheApplyWithAMessageAndIsNotReportedAsSaved) {
+    Page page(R"(<span title="t">x</span>)");
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("span"), recorder);
+    int advanced = static_cast<int>(sheet->GetPropertyPageList()->GetCount()) - 1;
+    // A name with a blank is no attribute name: the page refuses to write it.
+    SheetRun run(*sheet, {Tab(advanced), Grid(1004, mfc::GridVerb::Edit, 1, 0, "bad name"),
+                          Grid(1004, mfc::GridVerb::Edit, 1, 1, "v"), Apply()});
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_FALSE(run.Messages()[0].empty());
+    EXPECT_EQ(run.result, IDCANCEL); // still open when the script ended
+    EXPECT_EQ(recorder.aboutToSave, std::vector<int>{TRUE});
+    EXPECT_TRUE(recorder.saved.empty());
+    EXPECT_EQ(page.Text(), R"(<span title="t">x</span>)");
+}
+
+TEST(Help, ShowsTheActivePagesTopic) {
+    Page page("<span>x</span>");
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("span"), recorder);
+    SheetRun run(*sheet, {Press(mfc::ControlRef::Kind::Help), Tab(1), Press(mfc::ControlRef::Kind::Help)});
+    ASSERT_EQ(run.display.HelpRequests().size(), 2u);
+    EXPECT_EQ(run.display.HelpRequests()[0].topic, "{15636764-59A0-11D4-8642-00C04F7947C0}");
+    EXPECT_EQ(run.display.HelpRequests()[1].topic, "{0D140A80-4EE9-11D1-984B-0060B01A9234}");
+}
+
+TEST(References, TheSheetReleasesEveryReferenceItTook) {
+    Page page(R"(<p><span id="s">x</span></p>)");
+    DesignView design(page);
+    CComPtr<IQXHtmlItem> item = page.Item("span");
+    CComPtr<IHTMLElement> element = design.Element("span");
+    auto count = [](IUnknown* object) {
+        object->AddRef();
+        return object->Release();
+    };
+    ULONG itemRefs = count(item);
+    ULONG elementRefs = count(element);
+    ULONG documentRefs = count(design.Document());
+    {
+        Recorder recorder;
+        auto source = SourceSheet(item, recorder);
+        SheetRun run(*source, {Tab(1)});
+        CHTMLTagPropertySheet designSheet(element, design.Document(), "/site/page.html", 7, nullptr, nullptr,
+                                          nullptr, nullptr, FALSE, nullptr);
+        SheetRun designRun(designSheet, {Tab(1)});
+        EXPECT_NE(designSheet.GetIQXHtmlItemFromTrident(), nullptr);
+        EXPECT_GT(count(item), itemRefs);
+    }
+    EXPECT_EQ(count(item), itemRefs);
+    EXPECT_EQ(count(element), elementRefs);
+    EXPECT_EQ(count(design.Document()), documentRefs);
+}
+
+TEST(ServerData, WithoutServerObjectsNamesAreFreeAndNothingTurnsServerScriptable) {
+    Page page(R"(<a id="x" qxserverscriptable>a</a><input name="q" qxserverscriptable>)");
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("input"), recorder);
+    UINT message = 0;
+    EXPECT_TRUE(sheet->IsValidCtrlNameValue("q", &message));
+    sheet->SetServerScriptable(TRUE);
+    EXPECT_FALSE(sheet->GetServerScriptable());
+    EXPECT_EQ(sheet->CreateServerPageObject(), E_FAIL);
+    EXPECT_EQ(sheet->RemoveServerPageObject(), E_FAIL);
+}
+
+TEST(ServerData, ServerScriptableNamesAreTakenByNameOrByLinkID) {
+    Page page(
+        R"(<a id="x" name="n" qxserverscriptable>a</a><input name="q" qxserverscriptable><input name="z">)");
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("input", 1), recorder);
+    UINT message = 0;
+    EXPECT_FALSE(sheet->IsUniqueCtrlNameValue("q", &message));
+    EXPECT_EQ(message, 268u);
+    message = 0;
+    EXPECT_FALSE(sheet->IsUniqueCtrlNameValue("x", &message));
+    EXPECT_EQ(message, 268u);
+    EXPECT_TRUE(sheet->IsUniqueCtrlNameValue("n", &message));
+    EXPECT_TRUE(sheet->IsUniqueCtrlNameValue("z", &message));
+}
+
+TEST(CurrentPage, TextAndTargetComeFromTheEditor) {
+    Page page("<b>x</b>", "JSPTarget");
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("b"), recorder);
+    EXPECT_TRUE(sheet->IsJSPTarget());
+    EXPECT_STREQ(sheet->GetTextOfCurrentPage(), "<b>x</b>");
+    CComPtr<IQXHtmlTreeExpert> tree;
+    CComPtr<IQXTagList> tags;
+    EXPECT_EQ(sheet->GetTreeExpertOfCurrentPage(&tree, &tags), S_OK);
+    EXPECT_NE(tree.Get(), nullptr);
+    EXPECT_NE(tags.Get(), nullptr);
+    EXPECT_NE(sheet->GetIQXTagList(), nullptr);
+    tp::doc::HostContext::SetTargetType("jsptarget");
+    EXPECT_FALSE(sheet->IsJSPTarget());
+    sheet->DirtyDocument();
+    EXPECT_TRUE(page.Modified());
+}
+
+} // namespace
