@@ -18,10 +18,26 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::optional<std::string_view> PageElement::Attribute(std::string_view name) const {
-    for (const auto& [attributeName, value] : attributes) {
-        if (EqualsIgnoringCase(attributeName, name))
-            return std::string_view(value);
+std::size_t PageOutline::Add(PageElement element, std::initializer_list<Attribute> attributes) {
+    element.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
+    element.attributeCount = 0;
+    m_elements.push_back(element);
+    for (const Attribute& attribute : attributes)
+        AddAttribute(attribute.first, attribute.second);
+    return m_elements.size() - 1;
+}
+
+void PageOutline::AddAttribute(std::string_view name, std::string_view value) {
+    m_attributes.emplace_back(name, value);
+    ++m_elements.back().attributeCount;
+}
+
+std::optional<std::string_view> PageOutline::AttributeOf(std::size_t index, std::string_view name) const {
+    const PageElement& element = m_elements[index];
+    for (std::uint32_t i = 0; i < element.attributeCount; ++i) {
+        const Attribute& attribute = m_attributes[element.firstAttribute + i];
+        if (EqualsIgnoringCase(attribute.first, name))
+            return attribute.second;
     }
     return std::nullopt;
 }

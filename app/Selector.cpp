@@ -183,21 +183,21 @@ std::string DescribeLines(const std::vector<std::size_t>& matches, const PageOut
 
 } // namespace
 
-bool CompoundSelector::Matches(const PageElement& element) const {
-    if (!tagName.empty() && !EqualsIgnoringCase(tagName, element.tagName))
+bool CompoundSelector::Matches(const PageOutline& outline, std::size_t index) const {
+    if (!tagName.empty() && !EqualsIgnoringCase(tagName, outline[index].tagName))
         return false;
     for (const std::string& id : ids) {
-        auto value = element.Attribute("id");
+        auto value = outline.AttributeOf(index, "id");
         if (!value || *value != id)
             return false;
     }
     for (const std::string& className : classes) {
-        auto value = element.Attribute("class");
+        auto value = outline.AttributeOf(index, "class");
         if (!value || !ContainsWord(*value, className))
             return false;
     }
     for (const AttributeCondition& condition : attributes) {
-        auto value = element.Attribute(condition.name);
+        auto value = outline.AttributeOf(index, condition.name);
         if (!value || (condition.value && *value != *condition.value))
             return false;
     }
@@ -213,13 +213,13 @@ std::optional<Selector> Selector::Parse(std::string_view text, std::string& erro
 }
 
 bool Selector::MatchesAt(const PageOutline& outline, std::size_t index) const {
-    if (!m_chain.back().Matches(outline[index]))
+    if (!m_chain.back().Matches(outline, index))
         return false;
     // With descendant steps only, the nearest ancestor that matches a step is
     // always the best choice: every ancestor of a farther one is also its ancestor.
     int ancestor = outline[index].parent;
     for (std::size_t step = m_chain.size() - 1; step-- > 0;) {
-        while (ancestor >= 0 && !m_chain[step].Matches(outline[static_cast<std::size_t>(ancestor)]))
+        while (ancestor >= 0 && !m_chain[step].Matches(outline, static_cast<std::size_t>(ancestor)))
             ancestor = outline[static_cast<std::size_t>(ancestor)].parent;
         if (ancestor < 0)
             return false;

@@ -25,7 +25,7 @@ struct CompoundSelector {
     std::vector<std::string> classes;
     std::vector<AttributeCondition> attributes;
 
-    bool Matches(const PageElement& element) const;
+    bool Matches(const PageOutline& outline, std::size_t index) const;
 };
 
 class Selector {
@@ -53,7 +53,7 @@ struct SelectionResult {
 };
 
 // Applies a selector the way the program does: with :nth(N) the N-th match, else
-// exactly one match. lineOf gives the line of an element for the error message.
+// exactly one match. text is the selector as written, for the error message.
 SelectionResult SelectOne(const Selector& selector, std::string_view text, const PageOutline& outline,
                           const LineIndex& lines);
 

@@ -11,6 +11,7 @@ PageOutline BuildOutline(const tp::tree::PageTree& tree) {
     using tp::tree::NodeId;
 
     std::vector<NodeId> order;
+    order.reserve(tree.nodeCount());
     for (NodeId id = tree.nextInOrder(tree.root()); id != kNoNode; id = tree.nextInOrder(id))
         order.push_back(id);
 
@@ -38,19 +39,17 @@ PageOutline BuildOutline(const tp::tree::PageTree& tree) {
         if (!tree.isTag(id) || tree.kind(id) == tp::tree::NodeKind::EndTag)
             continue;
         PageElement element;
-        element.tagName = std::string(tree.tagName(id));
-        for (std::uint32_t i = 0; i < tree.attributeCount(id); ++i) {
-            tp::tree::AttributeView attribute = tree.attribute(id, i);
-            if (attribute.isJsp)
-                continue;
-            element.attributes.emplace_back(std::string(attribute.name), std::string(attribute.value));
-        }
+        element.tagName = tree.tagName(id);
         element.parent = parentIndex;
         element.begin = tree.node(id).startTag.begin;
         element.end = ends[id];
         element.node = id;
-        enclosing[id] = static_cast<int>(outline.Size());
-        outline.Add(std::move(element));
+        enclosing[id] = static_cast<int>(outline.Add(element));
+        for (std::uint32_t i = 0; i < tree.attributeCount(id); ++i) {
+            tp::tree::AttributeView attribute = tree.attribute(id, i);
+            if (!attribute.isJsp)
+                outline.AddAttribute(attribute.name, attribute.value);
+        }
     }
     return outline;
 }

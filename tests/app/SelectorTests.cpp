@@ -17,12 +17,12 @@ namespace {
 PageOutline MakeOutline(std::string& text) {
     text = "<TABLE>\n<TR><TD>\n<TD>\n<TR><TD>\n<div><td>\n<jsp:useBean>\n";
     PageOutline outline;
-    auto add = [&](std::string tag, std::vector<std::pair<std::string, std::string>> attributes, int parent,
+    auto add = [&](const char* tag, std::initializer_list<PageOutline::Attribute> attributes, int parent,
                    std::size_t line) {
         std::size_t begin = 0;
         for (std::size_t seen = 1; seen < line; ++begin)
             seen += text[begin] == '\n';
-        outline.Add({std::move(tag), std::move(attributes), parent, begin, text.size(), outline.Size()});
+        outline.Add({tag, parent, begin, text.size(), outline.Size()}, attributes);
     };
     add("TABLE", {{"id", "main"}, {"class", "grid wide"}}, -1, 1); // 0
     add("TR", {}, 0, 2);                                           // 1
@@ -139,7 +139,7 @@ TEST(SelectorTest, LongMatchListsAreCut) {
     std::string text(20, '\n');
     PageOutline outline;
     for (std::size_t i = 0; i < 8; ++i)
-        outline.Add({"p", {}, -1, i, i + 1, i});
+        outline.Add({"p", -1, i, i + 1, i});
     std::string error;
     auto selector = Selector::Parse("p", error);
     ASSERT_TRUE(selector);
@@ -151,10 +151,10 @@ TEST(SelectorTest, LongMatchListsAreCut) {
 TEST(PageOutlineTest, InnermostAtFindsTheDeepestHolder) {
     // <a>  <b> </b> <c> </c>  </a> as spans [0,100) [10,20) [30,40), and d after a.
     PageOutline outline;
-    outline.Add({"a", {}, -1, 0, 100, 0});
-    outline.Add({"b", {}, 0, 10, 20, 1});
-    outline.Add({"c", {}, 0, 30, 40, 2});
-    outline.Add({"d", {}, -1, 100, 110, 3});
+    outline.Add({"a", -1, 0, 100, 0});
+    outline.Add({"b", 0, 10, 20, 1});
+    outline.Add({"c", 0, 30, 40, 2});
+    outline.Add({"d", -1, 100, 110, 3});
     struct Case {
         std::size_t offset;
         std::optional<std::size_t> element;
