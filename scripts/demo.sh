@@ -21,10 +21,19 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" edit "$page" --select "ta
   exit 0
 fi
 echo "== tagprops show $page --select table"
-"$bin" show "$page" --select "table"
+sheet=$("$bin" show "$page" --select "table")
+printf '%s\n' "$sheet"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r examples/site/. "$work/"
+# The Table tab has a Width field; a build without the Table page still lists
+# WIDTH in the Advanced tab's grid.
+if printf '%s\n' "$sheet" | grep -q '"Width"'; then
+  script='set "Width:" 80\nclick OK\n'
+else
+  row=$(printf '%s\n' "$sheet" | sed -n 's/^ *row \([0-9]*\): "WIDTH".*/\1/p')
+  script="tab Advanced\ngrid #1004 edit ${row:-0} 1 80\nclick OK\n"
+fi
 echo "== tagprops run on a copy of the page: set the width to 80 and press OK"
-printf 'set "Width:" 80\nclick OK\n' | "$bin" run "$work/index.html" --select "table" --script -
+printf "$script" | "$bin" run "$work/index.html" --select "table" --script -
 diff -u "$page" "$work/index.html" || true
