@@ -37,6 +37,10 @@ struct EditCase {
     const char* expected;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const EditCase kEdits[] = {
     {"renaming a row removes the old attribute and adds the new", R"x(<span id="s" onclick="a()">x</span>)x",
      [] { return std::vector<Step>{Grid(kGrid, GridVerb::Edit, 0, 0, "onmouseover")}; },

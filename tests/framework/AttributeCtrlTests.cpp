@@ -23,6 +23,10 @@ struct ContractCase {
     bool written; // a write happened (the saved callback ran)
 };
 
+void PrintTo(const ContractCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const ContractCase kCases[] = {
     {"default value shown empty and left alone", R"(<span width="0">x</span>)", "0", true, false, false,
      std::nullopt, R"(<span width="0">x</span>)", false},
@@ -104,6 +108,10 @@ struct FlagCase {
     mfc::CheckState click;
     const char* expectedPage;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 const FlagCase kFlagCases[] = {
     {"checking an absent flag writes it without value", R"(<span>x</span>)", mfc::CheckState::On,

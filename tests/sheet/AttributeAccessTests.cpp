@@ -39,6 +39,10 @@ struct WriteCase {
     const char* expected;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const WriteCase kSourceWrites[] = {
     {"one trailing backslash is doubled", R"(<a href="x">t</a>)", "HREF", "c:\\dir\\",
      R"(<a href="c:\dir\\">t</a>)"},

@@ -73,6 +73,10 @@ struct TitleCase {
     const char* expected;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 // Elements without a page of their own get the generic page, whose caption is
 // the tag name.
 const TitleCase kTitles[] = {

@@ -44,6 +44,10 @@ struct MainCase {
     std::optional<PageClass> expected; // nullopt: no page at all
 };
 
+void PrintTo(const MainCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const char kPlaceholder[] = "clsid:9999D678-0000-11D6-80CB-00065B012DCF";
 
 const MainCase kMainCases[] = {
@@ -172,6 +176,10 @@ struct AdditionalCase {
     std::vector<PageClass> expected;
     bool caches;
 };
+
+void PrintTo(const AdditionalCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 const AdditionalCase kAdditionalCases[] = {
     {"image", {tagguid::kImg}, PageClass::Image, {PageClass::ImageLayout, PageClass::Video}, false},

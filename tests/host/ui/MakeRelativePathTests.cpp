@@ -10,6 +10,10 @@ struct Case {
     const char* expected; // "" when no relative path can be made
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.from << " -> " << c.to;
+}
+
 const Case kCases[] = {
     {"C:/site/index.htm", "C:/site/docs/a.htm", "docs/a.htm"},
     {"C:\\site\\index.htm", "c:\\SITE\\docs\\a.htm", "docs/a.htm"},

@@ -124,6 +124,10 @@ struct GridCase {
     bool modified;
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 const GridCase kCases[] = {
     {"untouched", {}, {"a=1", "b=2"}, false},
     {"a cell edited", {GridAction(GridVerb::Edit, 1, 1, "20")}, {"a=1", "b=20"}, true},
