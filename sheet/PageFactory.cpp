@@ -5,6 +5,185 @@
 
 #include <array>
 
+// The page classes that are part of the build, each by its header. The headers
+// come first, outside any namespace, so their classes keep their own names.
+// The pages folder's Forward.h lists its classes: including it makes this file
+// build again when a page class is added there.
+#if __has_include("pages/Forward.h")
+#include "pages/Forward.h"
+#endif
+#if __has_include("pages/TablePropPage.h")
+#include "pages/TablePropPage.h"
+#endif
+#if __has_include("pages/TRPropPage.h")
+#include "pages/TRPropPage.h"
+#endif
+#if __has_include("pages/TDPropPage.h")
+#include "pages/TDPropPage.h"
+#endif
+#if __has_include("pages/TDColorPropPage.h")
+#include "pages/TDColorPropPage.h"
+#endif
+#if __has_include("pages/ParamPropPage.h")
+#include "pages/ParamPropPage.h"
+#endif
+#if __has_include("pages/MetaPropPage.h")
+#include "pages/MetaPropPage.h"
+#endif
+#if __has_include("pages/PagePropPage.h")
+#include "pages/PagePropPage.h"
+#endif
+#if __has_include("pages/BodyPropPage.h")
+#include "pages/BodyPropPage.h"
+#endif
+#if __has_include("pages/FontTagPropPage.h")
+#include "pages/FontTagPropPage.h"
+#endif
+#if __has_include("pages/BasefontPropPage.h")
+#include "pages/BasefontPropPage.h"
+#endif
+#if __has_include("pages/ImagePropPage.h")
+#include "pages/ImagePropPage.h"
+#endif
+#if __has_include("pages/ImageLayoutPropPage.h")
+#include "pages/ImageLayoutPropPage.h"
+#endif
+#if __has_include("pages/VideoPropPage.h")
+#include "pages/VideoPropPage.h"
+#endif
+#if __has_include("pages/MarqueePropPage.h")
+#include "pages/MarqueePropPage.h"
+#endif
+#if __has_include("pages/MarqueeLayoutPropPage.h")
+#include "pages/MarqueeLayoutPropPage.h"
+#endif
+#if __has_include("pages/AppletPropPage.h")
+#include "pages/AppletPropPage.h"
+#endif
+#if __has_include("pages/AreaPropPage.h")
+#include "pages/AreaPropPage.h"
+#endif
+#if __has_include("pages/MapPropPage.h")
+#include "pages/MapPropPage.h"
+#endif
+#if __has_include("pages/ParagraphPropPage.h")
+#include "pages/ParagraphPropPage.h"
+#endif
+#if __has_include("pages/DivPropPage.h")
+#include "pages/DivPropPage.h"
+#endif
+#if __has_include("pages/PluginPropPage.h")
+#include "pages/PluginPropPage.h"
+#endif
+#if __has_include("pages/FormPropPage.h")
+#include "pages/FormPropPage.h"
+#endif
+#if __has_include("pages/SelectPropPage.h")
+#include "pages/SelectPropPage.h"
+#endif
+#if __has_include("pages/SelectOptionsPropPage.h")
+#include "pages/SelectOptionsPropPage.h"
+#endif
+#if __has_include("pages/TextAreaPropPage.h")
+#include "pages/TextAreaPropPage.h"
+#endif
+#if __has_include("pages/OptionPropPage.h")
+#include "pages/OptionPropPage.h"
+#endif
+#if __has_include("pages/HRPropPage.h")
+#include "pages/HRPropPage.h"
+#endif
+#if __has_include("pages/BasePropPage.h")
+#include "pages/BasePropPage.h"
+#endif
+#if __has_include("pages/ListItemPropPage.h")
+#include "pages/ListItemPropPage.h"
+#endif
+#if __has_include("pages/FramesetPropPage.h")
+#include "pages/FramesetPropPage.h"
+#endif
+#if __has_include("pages/FramePropPage.h")
+#include "pages/FramePropPage.h"
+#endif
+#if __has_include("pages/HeaderPropPage.h")
+#include "pages/HeaderPropPage.h"
+#endif
+#if __has_include("pages/ListPropPage.h")
+#include "pages/ListPropPage.h"
+#endif
+#if __has_include("pages/InputPropPage.h")
+#include "pages/InputPropPage.h"
+#endif
+#if __has_include("pages/ButtonPropPage.h")
+#include "pages/ButtonPropPage.h"
+#endif
+#if __has_include("pages/RadioPropPage.h")
+#include "pages/RadioPropPage.h"
+#endif
+#if __has_include("pages/CheckboxPropPage.h")
+#include "pages/CheckboxPropPage.h"
+#endif
+#if __has_include("pages/ImageButtonPropPage.h")
+#include "pages/ImageButtonPropPage.h"
+#endif
+#if __has_include("pages/TextPropPage.h")
+#include "pages/TextPropPage.h"
+#endif
+#if __has_include("pages/IEButtonPropPage.h")
+#include "pages/IEButtonPropPage.h"
+#endif
+#if __has_include("pages/StaticTextPropPage.h")
+#include "pages/StaticTextPropPage.h"
+#endif
+#if __has_include("pages/AnchorPropPage.h")
+#include "pages/AnchorPropPage.h"
+#endif
+#if __has_include("pages/LinkPropPage.h")
+#include "pages/LinkPropPage.h"
+#endif
+#if __has_include("pages/LinkParamPropPage.h")
+#include "pages/LinkParamPropPage.h"
+#endif
+#if __has_include("pages/RedirectPropPage.h")
+#include "pages/RedirectPropPage.h"
+#endif
+#if __has_include("pages/ActionDestinationPropPage.h")
+#include "pages/ActionDestinationPropPage.h"
+#endif
+#if __has_include("pages/PageParamPropPage.h")
+#include "pages/PageParamPropPage.h"
+#endif
+#if __has_include("pages/PageVarPropPage.h")
+#include "pages/PageVarPropPage.h"
+#endif
+#if __has_include("pages/KovrinParamPropPage.h")
+#include "pages/KovrinParamPropPage.h"
+#endif
+#if __has_include("pages/ErrorsPropPage.h")
+#include "pages/ErrorsPropPage.h"
+#endif
+#if __has_include("pages/BindPropPage.h")
+#include "pages/BindPropPage.h"
+#endif
+#if __has_include("pages/BindRadioButtonPropPage.h")
+#include "pages/BindRadioButtonPropPage.h"
+#endif
+#if __has_include("pages/ActiveXPropPage.h")
+#include "pages/ActiveXPropPage.h"
+#endif
+#if __has_include("pages/JSPPropPage.h")
+#include "pages/JSPPropPage.h"
+#endif
+#if __has_include("pages/JSPUnkPropPage.h")
+#include "pages/JSPUnkPropPage.h"
+#endif
+#if __has_include("pages/JSPDirPropPage.h")
+#include "pages/JSPDirPropPage.h"
+#endif
+#if __has_include("pages/InlineStylesPropPage.h")
+#include "pages/InlineStylesPropPage.h"
+#endif
+
 namespace {
 
 // A page class without its header in the build: no page, no kind.
@@ -14,18 +193,14 @@ template <PageClass C> struct PageTraits {
     static bool Is(const CHTMLTagPropertyPage*) { return false; }
 };
 
-} // namespace
-
-// Each page class: its header, when it exists, and how to build and recognise it.
-namespace {
 template <> struct PageTraits<PageClass::Generic> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL) { return std::make_unique<CIDPropPage>(); }
     static bool Is(const CHTMLTagPropertyPage* p) { return dynamic_cast<const CIDPropPage*>(p) != nullptr; }
 };
 
+// How each page class that is built is made and recognised.
 #if __has_include("pages/TablePropPage.h")
-#include "pages/TablePropPage.h"
 template <> struct PageTraits<PageClass::Table> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -37,7 +212,6 @@ template <> struct PageTraits<PageClass::Table> {
 };
 #endif
 #if __has_include("pages/TRPropPage.h")
-#include "pages/TRPropPage.h"
 template <> struct PageTraits<PageClass::TR> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -47,7 +221,6 @@ template <> struct PageTraits<PageClass::TR> {
 };
 #endif
 #if __has_include("pages/TDPropPage.h")
-#include "pages/TDPropPage.h"
 template <> struct PageTraits<PageClass::TD> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -57,7 +230,6 @@ template <> struct PageTraits<PageClass::TD> {
 };
 #endif
 #if __has_include("pages/TDColorPropPage.h")
-#include "pages/TDColorPropPage.h"
 template <> struct PageTraits<PageClass::TDColor> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -69,7 +241,6 @@ template <> struct PageTraits<PageClass::TDColor> {
 };
 #endif
 #if __has_include("pages/ParamPropPage.h")
-#include "pages/ParamPropPage.h"
 template <> struct PageTraits<PageClass::Param> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -81,7 +252,6 @@ template <> struct PageTraits<PageClass::Param> {
 };
 #endif
 #if __has_include("pages/MetaPropPage.h")
-#include "pages/MetaPropPage.h"
 template <> struct PageTraits<PageClass::Meta> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -91,7 +261,6 @@ template <> struct PageTraits<PageClass::Meta> {
 };
 #endif
 #if __has_include("pages/PagePropPage.h")
-#include "pages/PagePropPage.h"
 template <> struct PageTraits<PageClass::Page> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -101,7 +270,6 @@ template <> struct PageTraits<PageClass::Page> {
 };
 #endif
 #if __has_include("pages/BodyPropPage.h")
-#include "pages/BodyPropPage.h"
 template <> struct PageTraits<PageClass::Body> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -111,7 +279,6 @@ template <> struct PageTraits<PageClass::Body> {
 };
 #endif
 #if __has_include("pages/FontTagPropPage.h")
-#include "pages/FontTagPropPage.h"
 template <> struct PageTraits<PageClass::FontTag> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -123,7 +290,6 @@ template <> struct PageTraits<PageClass::FontTag> {
 };
 #endif
 #if __has_include("pages/BasefontPropPage.h")
-#include "pages/BasefontPropPage.h"
 template <> struct PageTraits<PageClass::Basefont> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -135,7 +301,6 @@ template <> struct PageTraits<PageClass::Basefont> {
 };
 #endif
 #if __has_include("pages/ImagePropPage.h")
-#include "pages/ImagePropPage.h"
 template <> struct PageTraits<PageClass::Image> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -147,7 +312,6 @@ template <> struct PageTraits<PageClass::Image> {
 };
 #endif
 #if __has_include("pages/ImageLayoutPropPage.h")
-#include "pages/ImageLayoutPropPage.h"
 template <> struct PageTraits<PageClass::ImageLayout> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -159,7 +323,6 @@ template <> struct PageTraits<PageClass::ImageLayout> {
 };
 #endif
 #if __has_include("pages/VideoPropPage.h")
-#include "pages/VideoPropPage.h"
 template <> struct PageTraits<PageClass::Video> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -171,7 +334,6 @@ template <> struct PageTraits<PageClass::Video> {
 };
 #endif
 #if __has_include("pages/MarqueePropPage.h")
-#include "pages/MarqueePropPage.h"
 template <> struct PageTraits<PageClass::Marquee> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -183,7 +345,6 @@ template <> struct PageTraits<PageClass::Marquee> {
 };
 #endif
 #if __has_include("pages/MarqueeLayoutPropPage.h")
-#include "pages/MarqueeLayoutPropPage.h"
 template <> struct PageTraits<PageClass::MarqueeLayout> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -195,7 +356,6 @@ template <> struct PageTraits<PageClass::MarqueeLayout> {
 };
 #endif
 #if __has_include("pages/AppletPropPage.h")
-#include "pages/AppletPropPage.h"
 template <> struct PageTraits<PageClass::Applet> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -207,7 +367,6 @@ template <> struct PageTraits<PageClass::Applet> {
 };
 #endif
 #if __has_include("pages/AreaPropPage.h")
-#include "pages/AreaPropPage.h"
 template <> struct PageTraits<PageClass::Area> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -217,7 +376,6 @@ template <> struct PageTraits<PageClass::Area> {
 };
 #endif
 #if __has_include("pages/MapPropPage.h")
-#include "pages/MapPropPage.h"
 template <> struct PageTraits<PageClass::Map> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -227,7 +385,6 @@ template <> struct PageTraits<PageClass::Map> {
 };
 #endif
 #if __has_include("pages/ParagraphPropPage.h")
-#include "pages/ParagraphPropPage.h"
 template <> struct PageTraits<PageClass::Paragraph> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -239,7 +396,6 @@ template <> struct PageTraits<PageClass::Paragraph> {
 };
 #endif
 #if __has_include("pages/DivPropPage.h")
-#include "pages/DivPropPage.h"
 template <> struct PageTraits<PageClass::Div> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -249,7 +405,6 @@ template <> struct PageTraits<PageClass::Div> {
 };
 #endif
 #if __has_include("pages/PluginPropPage.h")
-#include "pages/PluginPropPage.h"
 template <> struct PageTraits<PageClass::Plugin> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -261,7 +416,6 @@ template <> struct PageTraits<PageClass::Plugin> {
 };
 #endif
 #if __has_include("pages/FormPropPage.h")
-#include "pages/FormPropPage.h"
 template <> struct PageTraits<PageClass::Form> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -271,7 +425,6 @@ template <> struct PageTraits<PageClass::Form> {
 };
 #endif
 #if __has_include("pages/SelectPropPage.h")
-#include "pages/SelectPropPage.h"
 template <> struct PageTraits<PageClass::Select> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -283,7 +436,6 @@ template <> struct PageTraits<PageClass::Select> {
 };
 #endif
 #if __has_include("pages/SelectOptionsPropPage.h")
-#include "pages/SelectOptionsPropPage.h"
 template <> struct PageTraits<PageClass::SelectOptions> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -295,7 +447,6 @@ template <> struct PageTraits<PageClass::SelectOptions> {
 };
 #endif
 #if __has_include("pages/TextAreaPropPage.h")
-#include "pages/TextAreaPropPage.h"
 template <> struct PageTraits<PageClass::TextArea> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -307,7 +458,6 @@ template <> struct PageTraits<PageClass::TextArea> {
 };
 #endif
 #if __has_include("pages/OptionPropPage.h")
-#include "pages/OptionPropPage.h"
 template <> struct PageTraits<PageClass::Option> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -319,7 +469,6 @@ template <> struct PageTraits<PageClass::Option> {
 };
 #endif
 #if __has_include("pages/HRPropPage.h")
-#include "pages/HRPropPage.h"
 template <> struct PageTraits<PageClass::HR> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -329,7 +478,6 @@ template <> struct PageTraits<PageClass::HR> {
 };
 #endif
 #if __has_include("pages/BasePropPage.h")
-#include "pages/BasePropPage.h"
 template <> struct PageTraits<PageClass::Base> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -339,7 +487,6 @@ template <> struct PageTraits<PageClass::Base> {
 };
 #endif
 #if __has_include("pages/ListItemPropPage.h")
-#include "pages/ListItemPropPage.h"
 template <> struct PageTraits<PageClass::ListItem> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -351,7 +498,6 @@ template <> struct PageTraits<PageClass::ListItem> {
 };
 #endif
 #if __has_include("pages/FramesetPropPage.h")
-#include "pages/FramesetPropPage.h"
 template <> struct PageTraits<PageClass::Frameset> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -363,7 +509,6 @@ template <> struct PageTraits<PageClass::Frameset> {
 };
 #endif
 #if __has_include("pages/FramePropPage.h")
-#include "pages/FramePropPage.h"
 template <> struct PageTraits<PageClass::Frame> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -375,7 +520,6 @@ template <> struct PageTraits<PageClass::Frame> {
 };
 #endif
 #if __has_include("pages/HeaderPropPage.h")
-#include "pages/HeaderPropPage.h"
 template <> struct PageTraits<PageClass::Header> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -387,7 +531,6 @@ template <> struct PageTraits<PageClass::Header> {
 };
 #endif
 #if __has_include("pages/ListPropPage.h")
-#include "pages/ListPropPage.h"
 template <> struct PageTraits<PageClass::List> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -397,7 +540,6 @@ template <> struct PageTraits<PageClass::List> {
 };
 #endif
 #if __has_include("pages/InputPropPage.h")
-#include "pages/InputPropPage.h"
 template <> struct PageTraits<PageClass::Input> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -409,7 +551,6 @@ template <> struct PageTraits<PageClass::Input> {
 };
 #endif
 #if __has_include("pages/ButtonPropPage.h")
-#include "pages/ButtonPropPage.h"
 template <> struct PageTraits<PageClass::Button> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -421,7 +562,6 @@ template <> struct PageTraits<PageClass::Button> {
 };
 #endif
 #if __has_include("pages/RadioPropPage.h")
-#include "pages/RadioPropPage.h"
 template <> struct PageTraits<PageClass::Radio> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -433,7 +573,6 @@ template <> struct PageTraits<PageClass::Radio> {
 };
 #endif
 #if __has_include("pages/CheckboxPropPage.h")
-#include "pages/CheckboxPropPage.h"
 template <> struct PageTraits<PageClass::Checkbox> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -445,7 +584,6 @@ template <> struct PageTraits<PageClass::Checkbox> {
 };
 #endif
 #if __has_include("pages/ImageButtonPropPage.h")
-#include "pages/ImageButtonPropPage.h"
 template <> struct PageTraits<PageClass::ImageButton> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -457,7 +595,6 @@ template <> struct PageTraits<PageClass::ImageButton> {
 };
 #endif
 #if __has_include("pages/TextPropPage.h")
-#include "pages/TextPropPage.h"
 template <> struct PageTraits<PageClass::Text> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -467,7 +604,6 @@ template <> struct PageTraits<PageClass::Text> {
 };
 #endif
 #if __has_include("pages/IEButtonPropPage.h")
-#include "pages/IEButtonPropPage.h"
 template <> struct PageTraits<PageClass::IEButton> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -479,7 +615,6 @@ template <> struct PageTraits<PageClass::IEButton> {
 };
 #endif
 #if __has_include("pages/StaticTextPropPage.h")
-#include "pages/StaticTextPropPage.h"
 template <> struct PageTraits<PageClass::StaticText> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -491,7 +626,6 @@ template <> struct PageTraits<PageClass::StaticText> {
 };
 #endif
 #if __has_include("pages/AnchorPropPage.h")
-#include "pages/AnchorPropPage.h"
 template <> struct PageTraits<PageClass::Anchor> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -503,7 +637,6 @@ template <> struct PageTraits<PageClass::Anchor> {
 };
 #endif
 #if __has_include("pages/LinkPropPage.h")
-#include "pages/LinkPropPage.h"
 template <> struct PageTraits<PageClass::Link> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -513,7 +646,6 @@ template <> struct PageTraits<PageClass::Link> {
 };
 #endif
 #if __has_include("pages/LinkParamPropPage.h")
-#include "pages/LinkParamPropPage.h"
 template <> struct PageTraits<PageClass::LinkParam> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -525,7 +657,6 @@ template <> struct PageTraits<PageClass::LinkParam> {
 };
 #endif
 #if __has_include("pages/RedirectPropPage.h")
-#include "pages/RedirectPropPage.h"
 template <> struct PageTraits<PageClass::Redirect> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -537,7 +668,6 @@ template <> struct PageTraits<PageClass::Redirect> {
 };
 #endif
 #if __has_include("pages/ActionDestinationPropPage.h")
-#include "pages/ActionDestinationPropPage.h"
 template <> struct PageTraits<PageClass::ActionDestination> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -549,7 +679,6 @@ template <> struct PageTraits<PageClass::ActionDestination> {
 };
 #endif
 #if __has_include("pages/PageParamPropPage.h")
-#include "pages/PageParamPropPage.h"
 template <> struct PageTraits<PageClass::PageParam> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -561,7 +690,6 @@ template <> struct PageTraits<PageClass::PageParam> {
 };
 #endif
 #if __has_include("pages/PageVarPropPage.h")
-#include "pages/PageVarPropPage.h"
 template <> struct PageTraits<PageClass::PageVar> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -573,7 +701,6 @@ template <> struct PageTraits<PageClass::PageVar> {
 };
 #endif
 #if __has_include("pages/KovrinParamPropPage.h")
-#include "pages/KovrinParamPropPage.h"
 template <> struct PageTraits<PageClass::KovrinParam> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -585,7 +712,6 @@ template <> struct PageTraits<PageClass::KovrinParam> {
 };
 #endif
 #if __has_include("pages/ErrorsPropPage.h")
-#include "pages/ErrorsPropPage.h"
 template <> struct PageTraits<PageClass::Errors> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -597,7 +723,6 @@ template <> struct PageTraits<PageClass::Errors> {
 };
 #endif
 #if __has_include("pages/BindPropPage.h")
-#include "pages/BindPropPage.h"
 template <> struct PageTraits<PageClass::Bind> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -607,7 +732,6 @@ template <> struct PageTraits<PageClass::Bind> {
 };
 #endif
 #if __has_include("pages/BindRadioButtonPropPage.h")
-#include "pages/BindRadioButtonPropPage.h"
 template <> struct PageTraits<PageClass::BindRadioButton> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -619,7 +743,6 @@ template <> struct PageTraits<PageClass::BindRadioButton> {
 };
 #endif
 #if __has_include("pages/ActiveXPropPage.h")
-#include "pages/ActiveXPropPage.h"
 template <> struct PageTraits<PageClass::ActiveX> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -631,7 +754,6 @@ template <> struct PageTraits<PageClass::ActiveX> {
 };
 #endif
 #if __has_include("pages/JSPPropPage.h")
-#include "pages/JSPPropPage.h"
 template <> struct PageTraits<PageClass::JSP> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -641,7 +763,6 @@ template <> struct PageTraits<PageClass::JSP> {
 };
 #endif
 #if __has_include("pages/JSPUnkPropPage.h")
-#include "pages/JSPUnkPropPage.h"
 template <> struct PageTraits<PageClass::JSPUnk> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -653,7 +774,6 @@ template <> struct PageTraits<PageClass::JSPUnk> {
 };
 #endif
 #if __has_include("pages/JSPDirPropPage.h")
-#include "pages/JSPDirPropPage.h"
 template <> struct PageTraits<PageClass::JSPDir> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -665,7 +785,6 @@ template <> struct PageTraits<PageClass::JSPDir> {
 };
 #endif
 #if __has_include("pages/InlineStylesPropPage.h")
-#include "pages/InlineStylesPropPage.h"
 template <> struct PageTraits<PageClass::InlineStyles> {
     static constexpr bool kExists = true;
     static std::unique_ptr<CHTMLTagPropertyPage> Create(BOOL bFloating) {
@@ -676,9 +795,6 @@ template <> struct PageTraits<PageClass::InlineStyles> {
     }
 };
 #endif
-} // namespace
-
-namespace {
 
 struct PageClassRow {
     bool exists;

@@ -5,7 +5,8 @@
 // builds it; until then the factory gives nothing and page selection falls back
 // to the generic page for a main page and leaves an additional page out.
 // Every page class is default-constructible, except CFramePropPage, which takes
-// its floating flag (BOOL).
+// its floating flag (BOOL). A new page header is picked up when PageFactory.cpp
+// is compiled again (adding the class to pages/Forward.h does that).
 
 #include "framework/Forward.h"
 #include "platform/com/WinTypes.h"
