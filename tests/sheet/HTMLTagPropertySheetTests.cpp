@@ -109,6 +109,16 @@ TEST_P(TitleTest, NamesThePageAndTheElement) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TitleTest, ::testing::ValuesIn(kTitles));
 
+TEST(Title, DesignViewFindsTheElementsItem) {
+    Page page(R"(<form><input type="RADIO" id="r1" name="grp"></form>)");
+    DesignView design(page);
+    CHTMLTagPropertySheet sheet(design.Element("input"), design.Document(), "/site/page.html", 7, nullptr, nullptr,
+                                nullptr, nullptr, FALSE, nullptr);
+    CString title;
+    SheetRun run(sheet, {std::function<void()>([&] { title = sheet.GetTitle(); })});
+    EXPECT_STREQ(title, "INPUT r1 Properties");
+}
+
 TEST(Pages, UnknownElementGetsTheGenericPageThenAdvanced) {
     Page page("<blink>x</blink>");
     Recorder recorder;
