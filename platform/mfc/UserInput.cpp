@@ -390,6 +390,69 @@ InputResult PressKey(UINT vk, bool shift, bool control) {
     }
 }
 
+namespace {
+// The letter after a single '&' in a label, lower-cased; 0 when there is none.
+char MnemonicOf(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') {
+            continue;
+        }
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+    }
+    return 0;
+}
+
+HWND FindMnemonicTarget(HWND container, char letter) {
+    std::vector<HWND> children = ChildWindows(container);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        HWND h = children[i];
+        if (!WhyUnreachable(h).empty() || MnemonicOf(WindowText(h)) != letter) {
+            continue;
+        }
+        if (IsClass(h, kStaticClass) || (IsClass(h, kButtonClass) && IsGroupBoxStyle(StyleOf(h)))) {
+            for (std::size_t j = i + 1; j < children.size(); ++j) {
+                if (!IsClass(children[j], kStaticClass) && WhyUnreachable(children[j]).empty()) {
+                    return children[j];
+                }
+            }
+            continue;
+        }
+        return h;
+    }
+    return nullptr;
+}
+} // namespace
+
+InputResult PressMnemonic(char letter) {
+    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    HWND focus = ::GetFocus();
+    HWND top = focus ? TopLevelOf(focus) : ActiveModalWindow();
+    if (!top) {
+        return InputResult::Refused("no window has the focus");
+    }
+    std::vector<HWND> containers;
+    if (dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(top))) {
+        containers.push_back(reinterpret_cast<HWND>(::SendMessage(top, PSM_GETCURRENTPAGEHWND, 0, 0)));
+    }
+    containers.push_back(top);
+    for (HWND container : containers) {
+        HWND target = FindMnemonicTarget(container, wanted);
+        if (!target) {
+            continue;
+        }
+        if (IsClass(target, kButtonClass)) {
+            return Click(target);
+        }
+        detail::GotoDlgCtrl(target);
+        return InputResult::Ok();
+    }
+    return InputResult::Refused(std::string("no control has the mnemonic ") + letter);
+}
+
 std::string NormalizeLabel(std::string_view label) {
     std::string out;
     for (std::size_t i = 0; i < label.size(); ++i) {

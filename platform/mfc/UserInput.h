@@ -53,6 +53,11 @@ InputResult SelectListRow(HWND hList, int row);
 // Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab.
 InputResult PressKey(UINT vk, bool shift = false, bool control = false);
 
+// Alt+letter: the control whose label has that mnemonic ("&Width:" has W),
+// in the active page of a sheet, then the sheet or dialog itself. A static
+// text's mnemonic focuses the control after it; a button's clicks it.
+InputResult PressMnemonic(char letter);
+
 // The label of a control: the text of the static text before it in z-order
 // (its own text for check boxes, radio buttons and push buttons), without '&'
 // and a trailing colon.

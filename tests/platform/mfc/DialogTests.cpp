@@ -381,6 +381,36 @@ TEST_F(DialogTest, NextDlgCtrlAndTabKeyWalkTheTabOrder) {
     dlg.DestroyWindow();
 }
 
+TEST_F(DialogTest, KeysEnterEscapeAndMnemonics) {
+    FormDialog dlg(m_template);
+    ASSERT_TRUE(dlg.CreateIndirect(m_template));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(mfc::PressMnemonic('s').ok); // "&Show" is a check box: Alt+S clicks it
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_SHOW), static_cast<UINT>(BST_UNCHECKED));
+    ASSERT_TRUE(mfc::PressMnemonic('N').ok); // "&Name:" labels the edit after it
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(dlg.m_hWnd, IDC_NAME));
+    EXPECT_FALSE(mfc::PressMnemonic('q').ok);
+    dlg.DestroyWindow();
+
+    class Keys : public FormDialog {
+    public:
+        using FormDialog::FormDialog;
+        BOOL OnInitDialog() override {
+            BOOL r = FormDialog::OnInitDialog();
+            PostMessage(WM_USER + 1); // presses Enter once the loop runs
+            return r;
+        }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_USER + 1) {
+                EXPECT_TRUE(mfc::PressKey(VK_RETURN).ok);
+                return 0;
+            }
+            return FormDialog::WindowProc(message, wParam, lParam);
+        }
+    } enter(m_template);
+    EXPECT_EQ(enter.DoModal(), IDOK) << "Enter presses the default button";
+}
+
 TEST_F(DialogTest, MissingTemplateAnswersMinusOne) {
     CDialog dlg(12345u);
     EXPECT_EQ(dlg.DoModal(), -1);
