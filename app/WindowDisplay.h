@@ -1,7 +1,8 @@
 #pragma once
 // The seam through which `tagprops edit` gets a display that shows the sheet
-// in a window. A window display library built into the program (the build
-// defines TAGPROPS_HAVE_WINDOW_DISPLAY and links it) defines this function.
+// in a window. A window display library defines this function and sets the
+// property TAGPROPS_PROVIDES_WINDOW_DISPLAY on its target (tp_qt); the program
+// then links it and calls the function (TAGPROPS_HAVE_WINDOW_DISPLAY).
 
 #include "platform/mfc/Display.h"
 
