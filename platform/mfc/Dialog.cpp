@@ -174,7 +174,9 @@ int CDialog::DoModal() {
     if (ownerWasEnabled) {
         ::EnableWindow(owner, FALSE);
     }
-    InitializeDialog();
+    // A failure while the dialog initialises is reported like any handler's;
+    // the dialog opens with what it has.
+    mfc::RunGuarded(m_hWnd, [this] { InitializeDialog(); });
     if (!::IsWindow(m_hWnd)) {
         return -1;
     }

@@ -69,6 +69,10 @@ template <class F> void Guarded(HWND owner, F&& f) {
 
 } // namespace
 
+void RunGuarded(HWND owner, const std::function<void()>& action) {
+    Guarded(owner, action);
+}
+
 int RunModalLoop(HWND hWnd) {
     if (!::IsWindow(hWnd)) {
         return -1;

@@ -9,6 +9,7 @@
 #include "platform/mfc/Wnd.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ int PumpPendingMessages();
 std::size_t PendingMessageCount();
 // Drops every queued message (tests start clean).
 void DiscardPendingMessages();
+
+// Runs one user action the way the loop does: an exception that escapes it is
+// shown in a message box (owned by `owner`) and goes no further.
+void RunGuarded(HWND owner, const std::function<void()>& action);
 
 // The text the loop shows for an exception that escaped a handler.
 std::string DescribeEscapedException(const std::exception& e);

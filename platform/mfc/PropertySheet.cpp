@@ -326,7 +326,7 @@ int CPropertySheet::DoModal() {
         ::EnableWindow(owner, FALSE);
     }
     HWND self = m_hWnd;
-    ::SendMessage(self, WM_INITDIALOG, 0, 0);
+    mfc::RunGuarded(self, [self] { ::SendMessage(self, WM_INITDIALOG, 0, 0); });
     if (!::IsWindow(self)) {
         return -1;
     }
@@ -519,10 +519,17 @@ LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         if (header->code == TCN_SELCHANGE) {
             const int wanted = static_cast<int>(::SendMessage(m_hTab, TCM_GETCURSEL, 0, 0));
-            const int before = m_nActive;
-            if (!ActivatePage(wanted, TRUE) && ::IsWindow(m_hTab)) {
-                ::SendMessage(m_hTab, TCM_SETCURSEL, static_cast<WPARAM>(before), 0);
-            }
+            // The tab shows the active page whatever happens, also when a page's
+            // initialisation throws.
+            struct KeepTabInStep {
+                CPropertySheet* sheet;
+                ~KeepTabInStep() {
+                    if (::IsWindow(sheet->m_hTab) && sheet->m_nActive >= 0) {
+                        ::SendMessage(sheet->m_hTab, TCM_SETCURSEL, static_cast<WPARAM>(sheet->m_nActive), 0);
+                    }
+                }
+            } keep{this};
+            ActivatePage(wanted, TRUE);
             return 0;
         }
         break;

@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "platform/mfc/Edit.h"
+#include "platform/mfc/Exceptions.h"
 #include "platform/mfc/PropertyPage.h"
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
@@ -34,11 +35,16 @@ public:
     int inits = 0;
     bool refuseLeave = false;
     bool refuseOK = false;
+    bool throwOnInit = false;
 
     BOOL OnInitDialog() override {
         ++inits;
         g_events.push_back(m_name + ":init");
-        return CPropertyPage::OnInitDialog();
+        BOOL r = CPropertyPage::OnInitDialog();
+        if (throwOnInit) {
+            AfxThrowResourceException();
+        }
+        return r;
     }
     void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_FIELD, field); }
     BOOL OnSetActive() override {
@@ -327,6 +333,27 @@ TEST_F(PropertySheetTest, FocusStartsOnTheFirstControlOfThePage) {
     m_source.Look([&] { EXPECT_EQ(::GetFocus(), ::GetDlgItem(m_general.m_hWnd, IDC_FIELD)); },
                   Press(ControlRef::Kind::Cancel));
     EXPECT_EQ(m_sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(PropertySheetTest, PageThatThrowsWhileLoadingIsReportedAndTheSheetStaysOpen) {
+    m_extra.throwOnInit = true;
+    m_source.Then(TabAt(1));
+    m_source.Look(
+        [&] {
+            ASSERT_EQ(m_display.MessageBoxes().size(), 1u);
+            EXPECT_NE(m_display.MessageBoxes()[0].text.find("could not be completed"), std::string::npos);
+            EXPECT_EQ(m_sheet.GetTabControl()->GetCurSel(), m_sheet.GetActiveIndex())
+                << "the tab stays in step";
+        },
+        Press(ControlRef::Kind::OK));
+    EXPECT_EQ(m_sheet.DoModal(), IDOK);
+}
+
+TEST_F(PropertySheetTest, FirstPageThatThrowsStillOpensTheSheet) {
+    m_general.throwOnInit = true;
+    m_source.Then(Press(ControlRef::Kind::Cancel));
+    EXPECT_EQ(m_sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_display.MessageBoxes().size(), 1u);
 }
 
 TEST_F(PropertySheetTest, SheetCanRunAgainAfterItClosed) {
