@@ -6,6 +6,7 @@
 #include "app/SheetInspector.h"
 #include "app/SheetReport.h"
 #include "app/SheetRun.h"
+#include "app/ShowActionSource.h"
 #include "app/Transcript.h"
 #include "app/WindowDisplay.h"
 #include "platform/mfc/HeadlessDisplay.h"

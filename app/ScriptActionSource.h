@@ -31,25 +31,4 @@ private:
     std::size_t m_next = 0;
 };
 
-// Clicks through every tab a user can select, so each page shows once, then
-// asks for a snapshot and ends the input (the sheet closes with Cancel).
-class ShowActionSource : public mfc::ActionSource {
-public:
-    using TabCount = std::function<int()>;
-    using TabSelectable = std::function<bool(int)>;
-    using Snapshot = std::function<void()>;
-
-    ShowActionSource(TabCount count, TabSelectable selectable, Snapshot snapshot)
-        : m_count(std::move(count)), m_selectable(std::move(selectable)), m_snapshot(std::move(snapshot)) {}
-
-    std::optional<mfc::Action> NextAction() override;
-
-private:
-    TabCount m_count;
-    TabSelectable m_selectable;
-    Snapshot m_snapshot;
-    int m_nextTab = 0;
-    bool m_done = false;
-};
-
 } // namespace tagprops::app

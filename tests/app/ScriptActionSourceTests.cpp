@@ -1,5 +1,6 @@
 #include "app/ScriptActionSource.h"
 #include "app/ScriptParser.h"
+#include "app/ShowActionSource.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "app/ScriptParser.h"
 #include "app/SheetInspector.h"
 #include "app/SheetReport.h"
+#include "app/ShowActionSource.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/PropertyPage.h"
