@@ -148,11 +148,19 @@ CString CSelfCloseCheckCtrl::GetDefaultValue() {
 
 CFrameBorderCheckCtrl::CFrameBorderCheckCtrl(int nYesState, int nDefaultState)
     : CValueCheckCtrl(IDS_ATTR_FRAMEBORDER), m_nYesState(nYesState ? 1 : 0),
-      m_nDefaultState(nDefaultState ? 1 : 0), m_strZero(LoadStringOrThrow(IDS_VAL_0)),
-      m_strOne(LoadStringOrThrow(IDS_VAL_1)), m_strYes(LoadStringOrThrow(IDS_VAL_YES)),
-      m_strNo(LoadStringOrThrow(IDS_VAL_NO)) {}
+      m_nDefaultState(nDefaultState ? 1 : 0) {}
+
+void CFrameBorderCheckCtrl::LoadWords() {
+    if (!m_strYes.IsEmpty())
+        return;
+    m_strZero = LoadStringOrThrow(IDS_VAL_0);
+    m_strOne = LoadStringOrThrow(IDS_VAL_1);
+    m_strYes = LoadStringOrThrow(IDS_VAL_YES);
+    m_strNo = LoadStringOrThrow(IDS_VAL_NO);
+}
 
 void CFrameBorderCheckCtrl::SetControlValue(const char* value) {
+    LoadWords();
     CString word(value);
     word.MakeUpper();
     if (word == m_strOne)
@@ -173,6 +181,8 @@ void CFrameBorderCheckCtrl::SetControlValue(const char* value) {
 }
 
 CString CFrameBorderCheckCtrl::GetControlValue() {
+    LoadWords();
+    LoadWords();
     int state = GetCheck() == BST_CHECKED ? 1 : 0;
     if (state == m_nDefaultState)
         return CString();

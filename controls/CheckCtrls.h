@@ -100,6 +100,10 @@ public:
     void SetControlValue(const char* value) override;
 
 private:
+    // The words are read from the string table when first needed, so that the
+    // control can be built before any resource module is current.
+    void LoadWords();
+
     int m_nYesState;
     int m_nDefaultState;
     CString m_strZero;
