@@ -28,10 +28,10 @@ trap 'rm -rf "$work"' EXIT
 cp -r examples/site/. "$work/"
 # The Table tab has a Width field; a build without the Table page still lists
 # WIDTH in the Advanced tab's grid.
-if printf '%s\n' "$sheet" | grep -q '"Width"'; then
+if grep -q '"Width"' <<<"$sheet"; then
   script='set "Width:" 80\nclick OK\n'
 else
-  row=$(printf '%s\n' "$sheet" | sed -n 's/^ *row \([0-9]*\): "WIDTH".*/\1/p')
+  row=$(sed -n 's/^ *row \([0-9]*\): "WIDTH".*/\1/p' <<<"$sheet")
   script="tab Advanced\ngrid #1004 edit ${row:-0} 1 80\nclick OK\n"
 fi
 echo "== tagprops run on a copy of the page: set the width to 80 and press OK"
