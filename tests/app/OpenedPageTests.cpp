@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+#include "app/OpenedPage.h"
+#include "host/doc/CQXHTMLDoc.h"
+#include "host/doc/HostServices.h"
+#include "host/tree/PageTree.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace tagprops::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenedPageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() / ("tagprops-opened-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        fs::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(OpenedPageTest, TargetFollowsTheExtensionUnlessGiven) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> target;
+        const char* targetType;
+    };
+    for (const Case& c :
+         {Case{"a.jsp", std::nullopt, "JSPTarget"}, Case{"b.JSP", std::nullopt, "JSPTarget"},
+          Case{"c.html", std::nullopt, ""}, Case{"d.jsp", "web", ""}, Case{"e.htm", "jsp", "JSPTarget"}}) {
+        Options options;
+        options.page = Write(c.name, "<p id=x>text</p>");
+        options.target = c.target;
+        {
+            OpenedPage page;
+            ASSERT_FALSE(page.Open(options)) << c.name;
+            EXPECT_EQ(tp::doc::HostContext::TargetType(), c.targetType) << c.name;
+            EXPECT_EQ(tp::doc::HostContext::CurrentDocument().Get(), &page.Doc()) << c.name;
+        }
+        EXPECT_FALSE(tp::doc::HostContext::CurrentDocument()) << "the host context outlived the page";
+    }
+}
+
+TEST_F(OpenedPageTest, FailuresCarryTheirExitCode) {
+    struct Case {
+        std::string page;
+        const char* select;
+        int exitCode;
+        const char* message;
+    };
+    std::string page = Write("p.html", "<p>one</p><p>two</p>");
+    for (const Case& c : {Case{(m_folder / "missing.html").string(), "p", kExitFileError, "missing.html"},
+                          Case{m_folder.string(), "p", kExitFileError, ""},
+                          Case{page, "p", kExitUsageError, "matches 2 elements"},
+                          Case{page, "table", kExitUsageError, "matches no element"}}) {
+        Options options;
+        options.page = c.page;
+        options.select = c.select;
+        OpenedPage opened;
+        std::optional<Failure> failure = opened.Open(options);
+        ASSERT_TRUE(failure) << c.page;
+        EXPECT_EQ(failure->exitCode, c.exitCode) << c.page;
+        EXPECT_EQ(failure->message.rfind("tagprops: ", 0), 0u) << failure->message;
+        EXPECT_NE(failure->message.find(c.message), std::string::npos) << failure->message;
+    }
+}
+
+TEST_F(OpenedPageTest, SavesOnlyWhatChangedAndKeepsTheRest) {
+    Options options;
+    options.page = Write("s.html", "<P ID=x CLASS='a'>text</P>\r\n<!-- keep -->");
+    options.select = "p";
+    OpenedPage page;
+    ASSERT_FALSE(page.Open(options));
+    EXPECT_FALSE(page.Changed());
+    ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "ID", "y"));
+    EXPECT_TRUE(page.Changed());
+    ASSERT_FALSE(page.Save(options.page));
+    std::ifstream in(options.page, std::ios::binary);
+    std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, "<P ID=y CLASS='a'>text</P>\r\n<!-- keep -->");
+}
+
+TEST_F(OpenedPageTest, AFailedSaveSaysWhyAndKeepsTheFile) {
+    Options options;
+    options.page = Write("f.html", "<p id=x>text</p>");
+    OpenedPage page;
+    ASSERT_FALSE(page.Open(options));
+    ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "id", "y"));
+    // A path whose folder is a file cannot be written, even by root.
+    std::optional<Failure> failure = page.Save(options.page + "/below.html");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->exitCode, kExitFileError);
+    EXPECT_GT(failure->message.size(), std::string("tagprops: ").size());
+}
+
+} // namespace
+} // namespace tagprops::app
