@@ -1,7 +1,9 @@
 #include "app/ScriptLexer.h"
 #include "app/ScriptParser.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace tagprops::app {
 namespace {
@@ -120,6 +122,33 @@ TEST(ScriptParserTest, ReadsEveryAction) {
     EXPECT_FALSE(a[14].cancel);
     EXPECT_EQ(a[14].text, "cancel");
     EXPECT_EQ(a[15].verb, ActionVerb::Dump);
+}
+
+} // namespace
+} // namespace tagprops::app
+
+namespace tagprops::app {
+namespace {
+
+// Any bytes at all parse or fail with a line number inside the script.
+TEST(ScriptParserTest, ArbitraryBytesNeverCrash) {
+    std::mt19937 random(7);
+    static constexpr char kAlphabet[] = "set tab grid edit #12\"\\n @x\t\r\n\0\xff OK";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1); // with the NUL
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        int length = static_cast<int>(random() % 60);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        ScriptError error;
+        auto script = ScriptParser::Parse(text, error);
+        int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        if (!script) {
+            EXPECT_GE(error.line, 1) << text;
+            EXPECT_LE(error.line, lines) << text;
+            EXPECT_FALSE(error.message.empty()) << text;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Selector.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace tagprops::app {
 namespace {
@@ -162,6 +163,34 @@ TEST(PageOutlineTest, InnermostAtFindsTheDeepestHolder) {
     for (Case c : {Case{0, 0}, Case{10, 1}, Case{19, 1}, Case{20, 0}, Case{35, 2}, Case{99, 0}, Case{100, 3},
                    Case{110, std::nullopt}})
         EXPECT_EQ(outline.InnermostAt(c.offset), c.element) << "offset " << c.offset;
+}
+
+} // namespace
+} // namespace tagprops::app
+
+namespace tagprops::app {
+namespace {
+
+TEST(SelectorTest, ArbitraryTextNeverCrashes) {
+    std::mt19937 random(11);
+    const std::string alphabet = "td#.[]=\"':nth() 0123a-_%@\xc3\xa9\t";
+    std::string text;
+    PageOutline outline = MakeOutline(text);
+    LineIndex lines(text);
+    for (int round = 0; round < 3000; ++round) {
+        std::string selectorText;
+        int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i)
+            selectorText += alphabet[random() % alphabet.size()];
+        std::string error;
+        auto selector = Selector::Parse(selectorText, error);
+        if (!selector) {
+            EXPECT_FALSE(error.empty()) << selectorText;
+            continue;
+        }
+        SelectionResult result = SelectOne(*selector, selectorText, outline, lines);
+        EXPECT_NE(result.element.has_value(), !result.error.empty()) << selectorText;
+    }
 }
 
 } // namespace
