@@ -2,18 +2,11 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "res/framework.h"
-#include "res/resource.h"
 
 namespace {
 // {15636764-59A0-11D4-8642-00C04F7947C0}
 constexpr GUID kHelpGUID = {0x15636764, 0x59A0, 0x11D4, {0x86, 0x42, 0x00, 0xC0, 0x4F, 0x79, 0x47, 0xC0}};
 } // namespace
-
-CIDPropPage::CIDEdit::CIDEdit() : CAttributeCtrl(IDS_ATTR_ID) {}
-
-BOOL CIDPropPage::CIDEdit::IsValueValid(UINT*) {
-    return TRUE;
-}
 
 CIDPropPage::CIDPropPage() : CHTMLTagPropertyPage(IDD_ID_PROP_PAGE, 0) {}
 

@@ -2,9 +2,8 @@
 // The generic page of an element that has no page of its own: its ID for
 // scripting. Its tab shows the tag name.
 
-#include "framework/AttributeCtrl.h"
+#include "controls/TextEditCtrls.h"
 #include "framework/HTMLTagPropertyPage.h"
-#include "platform/mfc/Edit.h"
 
 class CIDPropPage : public CHTMLTagPropertyPage {
 public:
@@ -17,13 +16,5 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    // An edit bound to ID that accepts every value.
-    class CIDEdit : public CEdit, public CAttributeCtrl {
-    public:
-        CIDEdit();
-        CWnd* GetControlWnd() override { return this; }
-        BOOL IsValueValid(UINT* pMsgId) override;
-    };
-
-    CIDEdit m_ctrlID;
+    CIDEditCtrl m_ctrlID;
 };

@@ -3,6 +3,7 @@
 
 #include "framework/AdvancedPropPage.h"
 #include "res/framework.h"
+#include "sheet/PageFactory.h"
 #include "tests/sheet/DesignSupport.h"
 #include "tests/sheet/SheetTestSupport.h"
 
@@ -117,7 +118,7 @@ TEST(AdvancedPage, RefusesABlankName) {
     EXPECT_EQ(page.Text(), R"(<span title="t">x</span>)");
 }
 
-TEST(AdvancedPage, RefusesStyleInTheDesignViewOnly) {
+TEST(AdvancedPage, RefusesStyleInTheDesignView) {
     {
         Page page("<p>x</p>");
         DesignView design(page);
@@ -129,6 +130,12 @@ TEST(AdvancedPage, RefusesStyleInTheDesignViewOnly) {
         EXPECT_EQ(run.Messages()[0], "You cannot set the STYLE attribute from the Advanced tab");
         EXPECT_EQ(page.Text(), "<p>x</p>");
     }
+}
+
+TEST(AdvancedPage, TakesStyleInTheSourceViewWhenNoPageEditsIt) {
+    // The Inline Styles page, once built, edits STYLE itself.
+    if (PageClassExists(PageClass::InlineStyles))
+        GTEST_SKIP();
     {
         Page page("<p>x</p>");
         Recorder recorder;

@@ -65,7 +65,7 @@ TEST_P(ContractTest, WritesWhatTheUserChangedOnly) {
     test->first.caseSensitive = c.caseSensitive;
     sheet->AddPage(test);
 
-    std::vector<Step> steps{Tab(2)};
+    std::vector<Step> steps{TabOf(*sheet, test)};
     if (c.typed)
         steps.push_back(SetText(kFirstEdit, *c.typed));
     // A control the page disables after the user typed (as pages do when
@@ -92,7 +92,7 @@ TEST(ContractLoad, DefaultValueAndEmptyFieldAreShownAsLoaded) {
     sheet->AddPage(test);
     CString first;
     CString second;
-    SheetRun run(*sheet, {Tab(2), std::function<void()>([&] {
+    SheetRun run(*sheet, {TabOf(*sheet, test), std::function<void()>([&] {
                               test->first.GetWindowText(first);
                               test->second.GetWindowText(second);
                           })});
@@ -129,12 +129,13 @@ TEST_P(FlagTest, FollowsTheCheckBox) {
     Page page(c.page);
     Recorder recorder;
     auto sheet = SourceSheet(page.Item("span"), recorder);
-    sheet->AddPage(new TestPage());
+    auto* test = new TestPage();
+    sheet->AddPage(test);
     mfc::Action check;
     check.kind = mfc::Action::Kind::Check;
     check.control = mfc::ControlRef::ById(kFlagBox);
     check.check = c.click;
-    SheetRun run(*sheet, {Tab(2), check, OK()});
+    SheetRun run(*sheet, {TabOf(*sheet, test), check, OK()});
     EXPECT_EQ(page.Text(), c.expectedPage) << c.what;
 }
 

@@ -25,12 +25,13 @@ struct Fixture {
         test = new TestPage(firstDisabled);
         sheet->AddPage(test);
     }
+    mfc::Action TestTab() const { return Tab(sheet->GetPropertyPageList()->IndexOf(test)); }
 };
 
 TEST(ApplyChanges, UnchangedPageWritesAndAsksNothing) {
     Fixture f;
     BOOL applyEnabled = TRUE;
-    SheetRun run(*f.sheet, {Tab(2), std::function<void()>([&] {
+    SheetRun run(*f.sheet, {f.TestTab(), std::function<void()>([&] {
                                 applyEnabled = f.sheet->GetDlgItem(0x3021)->IsWindowEnabled();
                                 EXPECT_TRUE(f.test->ApplyChanges(TRUE));
                             }),
@@ -46,7 +47,7 @@ TEST(ApplyChanges, UnchangedPageWritesAndAsksNothing) {
 TEST(ApplyChanges, ApplyWritesOnceAndASecondApplyNothing) {
     Fixture f;
     BOOL applyEnabled = TRUE;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "7"), Apply(), std::function<void()>([&] {
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, "7"), Apply(), std::function<void()>([&] {
                                 applyEnabled = f.sheet->GetDlgItem(0x3021)->IsWindowEnabled();
                                 EXPECT_TRUE(f.test->ApplyChanges(TRUE));
                             }),
@@ -59,7 +60,7 @@ TEST(ApplyChanges, ApplyWritesOnceAndASecondApplyNothing) {
 
 TEST(ApplyChanges, OKAfterAnEditWritesWithTheOKFlag) {
     Fixture f;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kSecondEdit, "60"), OK()});
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kSecondEdit, "60"), OK()});
     EXPECT_EQ(run.result, IDOK);
     EXPECT_EQ(f.page.Text(), R"(<p><span width="5" height="60">x</span></p>)");
     EXPECT_EQ(f.recorder.saved, std::vector<int>{FALSE});
@@ -68,7 +69,7 @@ TEST(ApplyChanges, OKAfterAnEditWritesWithTheOKFlag) {
 TEST(ApplyChanges, RefusedByTheEditorWritesNothingAndStaysOpen) {
     Fixture f;
     f.recorder.refuse = true;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "7"), OK()});
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, "7"), OK()});
     EXPECT_EQ(run.result, IDCANCEL); // the script ended with the sheet open
     EXPECT_EQ(f.recorder.aboutToSave, std::vector<int>{FALSE});
     EXPECT_TRUE(f.recorder.saved.empty());
@@ -78,7 +79,7 @@ TEST(ApplyChanges, RefusedByTheEditorWritesNothingAndStaysOpen) {
 TEST(ApplyChanges, InvalidChangedValueStopsWithItsMessage) {
     Fixture f;
     f.test->first.refusal = IDS_PROPERTIES_TITLE;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "bad"), OK()});
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, "bad"), OK()});
     EXPECT_EQ(run.result, IDCANCEL);
     ASSERT_EQ(run.Messages().size(), 1u);
     EXPECT_EQ(run.Messages()[0], "%s Properties");
@@ -89,14 +90,14 @@ TEST(ApplyChanges, UnchangedInvalidValueIsCheckedOnlyWhenCreating) {
     {
         Fixture f(FALSE);
         f.test->first.refusal = IDS_PROPERTIES_TITLE;
-        SheetRun run(*f.sheet, {Tab(2), OK()});
+        SheetRun run(*f.sheet, {f.TestTab(), OK()});
         EXPECT_EQ(run.result, IDOK);
         EXPECT_TRUE(run.Messages().empty());
     }
     {
         Fixture f(TRUE);
         f.test->first.refusal = IDS_PROPERTIES_TITLE;
-        SheetRun run(*f.sheet, {Tab(2), OK()});
+        SheetRun run(*f.sheet, {f.TestTab(), OK()});
         EXPECT_EQ(run.result, IDCANCEL);
         EXPECT_EQ(run.Messages().size(), 1u);
         // The ID page before it was written (unchanged); this page wrote nothing.
@@ -108,8 +109,8 @@ TEST(ApplyChanges, RequiredValueLeftEmptyAsksAndYesGoesBack) {
     Fixture f;
     f.test->first.SetRequiresValue(TRUE);
     CWnd* focused = nullptr;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, ""), SetText(kSecondEdit, "9"), Answer(IDYES), OK(),
-                            std::function<void()>([&] { focused = CWnd::GetFocus(); })});
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, ""), SetText(kSecondEdit, "9"), Answer(IDYES),
+                            OK(), std::function<void()>([&] { focused = CWnd::GetFocus(); })});
     ASSERT_EQ(run.Messages().size(), 1u);
     EXPECT_EQ(run.Messages()[0], "Attribute WIDTH has no value. Do you want to give it one?");
     EXPECT_EQ(run.display.MessageBoxes()[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
@@ -121,7 +122,8 @@ TEST(ApplyChanges, RequiredValueLeftEmptyAsksAndYesGoesBack) {
 TEST(ApplyChanges, RequiredValueAnsweredNoWritesTheRest) {
     Fixture f;
     f.test->first.SetRequiresValue(TRUE);
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, ""), SetText(kSecondEdit, "9"), Answer(IDNO), OK()});
+    SheetRun run(*f.sheet,
+                 {f.TestTab(), SetText(kFirstEdit, ""), SetText(kSecondEdit, "9"), Answer(IDNO), OK()});
     EXPECT_EQ(run.result, IDOK);
     EXPECT_EQ(f.page.Text(), R"(<p><span height="9">x</span></p>)");
 }
@@ -129,7 +131,7 @@ TEST(ApplyChanges, RequiredValueAnsweredNoWritesTheRest) {
 TEST(ApplyChanges, AfterApplyTheControlsHoldWhatTheElementHolds) {
     Fixture f;
     CString shown;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "  8 "), Apply(),
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, "  8 "), Apply(),
                             std::function<void()>([&] { f.test->first.GetWindowText(shown); }), OK()});
     EXPECT_STREQ(shown, "8");
     EXPECT_EQ(f.recorder.saved, std::vector<int>{TRUE});
@@ -139,7 +141,7 @@ TEST(ApplyButton, FollowsTheControlsWhenTheLoopIsIdle) {
     Fixture f;
     BOOL afterTyping = FALSE;
     BOOL afterUndo = TRUE;
-    SheetRun run(*f.sheet, {Tab(2), SetText(kFirstEdit, "77"), std::function<void()>([&] {
+    SheetRun run(*f.sheet, {f.TestTab(), SetText(kFirstEdit, "77"), std::function<void()>([&] {
                                 afterTyping = f.sheet->GetDlgItem(0x3021)->IsWindowEnabled();
                             }),
                             SetText(kFirstEdit, "5"), std::function<void()>([&] {
@@ -152,16 +154,17 @@ TEST(ApplyButton, FollowsTheControlsWhenTheLoopIsIdle) {
 TEST(OnSetActive, FocusSkipsADisabledFirstTabStop) {
     Fixture f(FALSE, true);
     CWnd* focused = nullptr;
-    SheetRun run(*f.sheet, {Tab(2), std::function<void()>([&] { focused = CWnd::GetFocus(); })});
+    SheetRun run(*f.sheet, {f.TestTab(), std::function<void()>([&] { focused = CWnd::GetFocus(); })});
     EXPECT_EQ(focused, &f.test->second);
 }
 
 TEST(SetPageCaption, RenamesTheTab) {
     Fixture f;
     CString tab;
-    SheetRun run(*f.sheet, {Tab(2), std::function<void()>([&] {
+    SheetRun run(*f.sheet, {f.TestTab(), std::function<void()>([&] {
                                 f.test->SetPageCaption("Renamed");
-                                tab = f.sheet->GetTabControl()->GetItemText(2);
+                                tab = f.sheet->GetTabControl()->GetItemText(
+                                    f.sheet->GetPropertyPageList()->IndexOf(f.test));
                             })});
     EXPECT_STREQ(tab, "Renamed");
 }

@@ -70,26 +70,23 @@ struct TitleCase {
     const char* what;
     const char* page;
     const char* tag;
-    const char* expected;
+    const char* name; // the element's name in the title; null: an empty title
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-// Elements without a page of their own get the generic page, whose caption is
-// the tag name.
+// The title is the first page's caption, then the element's name.
 const TitleCase kTitles[] = {
-    {"radio input: ID before NAME", R"(<input type="Radio" id="r1" name="grp">)", "input",
-     "INPUT r1 Properties"},
-    {"radio input without ID: NAME", R"(<input type=radio name="grp">)", "input", "INPUT grp Properties"},
-    {"other input: NAME before ID", R"(<input type="text" id="t1" name="field">)", "input",
-     "INPUT field Properties"},
-    {"NAME empty: ID", R"(<span name="" id="s1">x</span>)", "span", "SPAN s1 Properties"},
-    {"no NAME and no ID", R"(<span>x</span>)", "span", "SPAN Properties"},
+    {"radio input: ID before NAME", R"(<input type="Radio" id="r1" name="grp">)", "input", "r1"},
+    {"radio input without ID: NAME", R"(<input type=radio name="grp">)", "input", "grp"},
+    {"other input: NAME before ID", R"(<input type="text" id="t1" name="field">)", "input", "field"},
+    {"NAME empty: ID", R"(<span name="" id="s1">x</span>)", "span", "s1"},
+    {"no NAME and no ID", R"(<span>x</span>)", "span", ""},
     {"JSP closing placeholder",
      R"(<object classid="clsid:9999D678-0000-11D6-80CB-00065B012DCF" qxserver="JSP_CTL" qxjsptag="c:forEach" qxjspclosetag="END"></object>)",
-     "object", ""},
+     "object", nullptr},
 };
 
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
@@ -102,9 +99,20 @@ TEST_P(TitleTest, NamesThePageAndTheElement) {
         std::make_unique<CHTMLTagPropertySheet>(page.Item(c.tag), "/site/page.html", 7, nullptr, nullptr,
                                                 nullptr, nullptr, FALSE, "", FALSE, TRUE, nullptr);
     CString title;
-    SheetRun run(*sheet, {std::function<void()>([&] { title = sheet->GetTitle(); })});
-    EXPECT_STREQ(title, c.expected) << c.what;
-    EXPECT_STREQ(sheet->GetCaption(), c.expected) << c.what;
+    CString caption;
+    SheetRun run(*sheet, {std::function<void()>([&] {
+        title = sheet->GetTitle();
+        caption = sheet->GetPropertyPageList()->GetPage(0)->GetPageCaption();
+    })});
+    std::string expected;
+    if (c.name) {
+        expected = static_cast<const char*>(caption);
+        if (*c.name)
+            expected += std::string(" ") + c.name;
+        expected += " Properties";
+    }
+    EXPECT_EQ(std::string(title), expected) << c.what;
+    EXPECT_EQ(std::string(sheet->GetCaption()), expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TitleTest, ::testing::ValuesIn(kTitles));
@@ -112,11 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleTest, ::testing::ValuesIn(kTitles));
 TEST(Title, DesignViewFindsTheElementsItem) {
     Page page(R"(<form><input type="RADIO" id="r1" name="grp"></form>)");
     DesignView design(page);
-    CHTMLTagPropertySheet sheet(design.Element("input"), design.Document(), "/site/page.html", 7, nullptr, nullptr,
-                                nullptr, nullptr, FALSE, nullptr);
+    CHTMLTagPropertySheet sheet(design.Element("input"), design.Document(), "/site/page.html", 7, nullptr,
+                                nullptr, nullptr, nullptr, FALSE, nullptr);
     CString title;
-    SheetRun run(sheet, {std::function<void()>([&] { title = sheet.GetTitle(); })});
-    EXPECT_STREQ(title, "INPUT r1 Properties");
+    CString caption;
+    SheetRun run(sheet, {std::function<void()>([&] {
+                     title = sheet.GetTitle();
+                     caption = sheet.GetPropertyPageList()->GetPage(0)->GetPageCaption();
+                 })});
+    EXPECT_EQ(std::string(title), std::string(caption) + " r1 Properties");
 }
 
 TEST(Pages, UnknownElementGetsTheGenericPageThenAdvanced) {
@@ -161,11 +173,11 @@ TEST(Callbacks, WithoutCallbacksWritesProceedAndTheDocumentIsMarked) {
 }
 
 TEST(Callbacks, ElementRenamedOnceForApplyAndNeverForOK) {
-    Page page(R"(<p><input name="a" id="i"></p>)");
+    Page page(R"(<p><span name="a" id="i">x</span></p>)");
     DesignView design(page);
     Recorder recorder;
     auto sheet = std::make_unique<CHTMLTagPropertySheet>(
-        design.Element("input"), design.Document(), "/site/page.html", 7, nullptr, &Recorder::Saved,
+        design.Element("span"), design.Document(), "/site/page.html", 7, nullptr, &Recorder::Saved,
         &Recorder::AboutToSave, &recorder, FALSE, &Recorder::Renamed);
     // The ID page edits ID: change it by Apply, apply again unchanged, then OK.
     SheetRun run(*sheet, {SetText(1020, "j"), Apply(), std::function<void()>([&] {
@@ -181,7 +193,7 @@ TEST(Callbacks, ElementRenamedOnceForApplyAndNeverForOK) {
     // The OK write compares with what the Apply remembered.
     EXPECT_EQ(recorder.renames[1].oldId, "j");
     EXPECT_EQ(recorder.renames[1].newId, "k");
-    EXPECT_EQ(page.Text(), R"(<p><input name="a" id="k"></p>)");
+    EXPECT_EQ(page.Text(), R"(<p><span name="a" id="k">x</span></p>)");
 }
 
 TEST(Callbacks, OKDoesNotUpdateTheRememberedNames) {
@@ -225,7 +237,9 @@ TEST(Help, ShowsTheActivePagesTopic) {
     Page page("<span>x</span>");
     Recorder recorder;
     auto sheet = SourceSheet(page.Item("span"), recorder);
-    SheetRun run(*sheet, {Press(mfc::ControlRef::Kind::Help), Tab(1), Press(mfc::ControlRef::Kind::Help)});
+    int advanced = static_cast<int>(sheet->GetPropertyPageList()->GetCount()) - 1;
+    SheetRun run(*sheet,
+                 {Press(mfc::ControlRef::Kind::Help), Tab(advanced), Press(mfc::ControlRef::Kind::Help)});
     ASSERT_EQ(run.display.HelpRequests().size(), 2u);
     EXPECT_EQ(run.display.HelpRequests()[0].topic, "{15636764-59A0-11D4-8642-00C04F7947C0}");
     EXPECT_EQ(run.display.HelpRequests()[1].topic, "{0D140A80-4EE9-11D1-984B-0060B01A9234}");

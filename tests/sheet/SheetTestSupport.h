@@ -4,6 +4,7 @@
 // script of user actions and checks in between, and a recorder of the
 // callbacks the editor gets.
 
+#include "framework/HTMLTagPropertyPage.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/tags/IQXTagService.h"
@@ -140,6 +141,11 @@ inline mfc::Action Grid(int id, mfc::GridVerb verb, int row = 0, int column = 0,
     a.column = column;
     a.text = std::move(text);
     return a;
+}
+
+// Activates the tab of a page of the sheet.
+inline mfc::Action TabOf(CHTMLTagPropertySheet& sheet, CHTMLTagPropertyPage* page) {
+    return Tab(sheet.GetPropertyPageList()->IndexOf(page));
 }
 
 // Runs the sheet's modal loop on a headless display fed by the script.
