@@ -1,0 +1,5 @@
+#include "sheet/HTMLTagPropPages.h"
+
+CHTMLTagPropPages::CHTMLTagPropPages() = default;
+
+CHTMLTagPropPages::~CHTMLTagPropPages() = default;
