@@ -200,3 +200,41 @@ TEST(Grid, ButtonsFollowTheSelection) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Grid, LeavingTheCellEditorCommitsIt) {
+    CSimpleGrid grid{GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u};
+    CString cell;
+    bool editorClosed = false;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    int stage = 0;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        switch (stage++) {
+        case 0: {
+            grid.EditCell(0, 1);
+            EXPECT_TRUE(mfc::TypeText(grid.GetCellEditor()->GetSafeHwnd(), "typed").ok);
+            mfc::Action focus;
+            focus.kind = mfc::Action::Kind::Focus;
+            focus.control = mfc::ControlRef::ById(kGridId + kGridAddButtonOffset);
+            return focus;
+        }
+        default:
+            editorClosed = grid.GetCellEditor() == nullptr;
+            cell = grid.GetItemText(0, 1);
+            return std::nullopt;
+        }
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    dialog.DoModal();
+    EXPECT_FALSE(display.Failure().has_value());
+    EXPECT_TRUE(editorClosed);
+    EXPECT_STREQ(cell, "typed");
+}
+
+} // namespace
