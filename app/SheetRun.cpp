@@ -24,7 +24,7 @@ std::optional<Failure> SheetRun::Build() {
             m_sheet = std::make_unique<CHTMLTagPropertySheet>(
                 m_handles.Element(), m_handles.Document(), fullPath.c_str(), m_options.buttons, nullptr,
                 &SheetRun::OnSaved, &SheetRun::OnAboutToSave, this, m_options.create, nullptr);
-            return std::nullopt;
+            return CheckHasPages();
         }
         if (!m_handles.MakeSource(m_page.Doc(), m_page.Node(), error))
             return Failure{kExitFileError, "tagprops: " + error};
@@ -39,7 +39,16 @@ std::optional<Failure> SheetRun::Build() {
         return Failure{kExitFileError,
                        "tagprops: the sheet could not be built: " + mfc::DescribeEscapedException(e)};
     }
-    return std::nullopt;
+    return CheckHasPages();
+}
+
+// The editor asks whether an element has pages before it opens a sheet; a
+// sheet without any could not be shown.
+std::optional<Failure> SheetRun::CheckHasPages() const {
+    if (m_sheet->GetPageCount() > 0)
+        return std::nullopt;
+    std::string tagName = static_cast<LPCTSTR>(m_sheet->GetTagName());
+    return Failure{kExitUsageError, "tagprops: the " + tagName + " element has no property pages"};
 }
 
 std::optional<Failure> SheetRun::DoModal(int& result) {

@@ -42,6 +42,7 @@ private:
     static void OnSaved(int bApply, void* pContext);
     static int OnAboutToSave(int bApply, void* pContext);
     void SyncInnerText();
+    std::optional<Failure> CheckHasPages() const;
 
     const Options& m_options;
     OpenedPage& m_page;
