@@ -41,6 +41,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                  "Without --select or --at the sheet is for the BODY element (or the first element).",
                  "tagprops");
     app.require_subcommand(1);
+    app.footer(
+        "Exit codes: 0 success; 1 the page could not be read or saved; 2 bad arguments, a selector that\n"
+        "does not match one element, or a script error. See app/README.md for the whole contract.");
     app.set_help_all_flag("--help-all", "print the help of every command");
 
     CLI::App* show = app.add_subcommand("show", "print the sheet: title, tabs, every control with its label, "
@@ -59,6 +62,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     run->add_option("--out", options.out, "write the transcript to this file instead of standard output")
         ->type_name("FILE");
     run->add_flag("--json", options.json, "write the transcript as one JSON object");
+    run->footer("Script: one action a line, # starts a comment. CONTROL is #N (dialog item N), \"LABEL\"\n"
+                "(the control after that static text), OK, Cancel, Apply or Help.\n"
+                "  tab CAPTION|N                     set CONTROL TEXT\n"
+                "  choose CONTROL ITEM|@N            check CONTROL on|off|mixed\n"
+                "  click CONTROL                     focus CONTROL\n"
+                "  grid CONTROL edit ROW COL TEXT    grid CONTROL choose ROW COL ITEM\n"
+                "  grid CONTROL browse ROW COL       grid CONTROL add|delete ROW|up ROW|down ROW|select ROW\n"
+                "  answer yes|no|ok|cancel           pick TEXT|cancel\n"
+                "  dump\n"
+                "Output: message: TEXT, saved: PATH, result: OK|Cancel; a script error prints\n"
+                "'error: line N: ...', saves nothing and exits with 2.");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     CommandLineResult result;
