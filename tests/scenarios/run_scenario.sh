@@ -36,10 +36,14 @@ cp -R "$case_dir"/. "$work"/
 
 # cmd holds the arguments after `tagprops run`, quoted as a shell would (xargs
 # reads the quotes without expanding anything).
+if ! xargs printf '%s\0' <"$case_dir/cmd" >"$temp/args" 2>"$temp/args.err"; then
+  echo "scenario $name: cannot read 'cmd': $(cat "$temp/args.err")" >&2
+  exit 1
+fi
 args=()
 while IFS= read -r -d '' word; do
   args+=("$word")
-done < <(xargs printf '%s\0' < "$case_dir/cmd")
+done <"$temp/args"
 if [ ${#args[@]} -eq 0 ]; then
   echo "scenario $name: 'cmd' is empty; it must start with the page path" >&2
   exit 1
