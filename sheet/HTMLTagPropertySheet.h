@@ -22,11 +22,6 @@
 
 #include <memory>
 
-struct IQXHtmlItem;
-struct IQXHtmlTreeExpert;
-struct IQXTag;
-struct IQXTagList;
-struct IQXAttributeList;
 struct IQXHTMLDoc;
 struct IQXProject;
 
