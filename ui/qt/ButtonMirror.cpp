@@ -1,0 +1,163 @@
+#include "ui/qt/ButtonMirror.h"
+
+#include "platform/mfc/Button.h"
+#include "platform/mfc/Wnd.h"
+#include "ui/qt/WindowMirror.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace tagprops::qt {
+namespace {
+
+// A group box frame with its title; it holds no widgets (the controls inside
+// are its siblings in the model) and lets clicks through to them.
+class GroupBoxWidget : public QWidget {
+public:
+    explicit GroupBoxWidget(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void SetTitle(const QString& title) {
+        if (title != m_title) {
+            m_title = title;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionGroupBox option;
+        option.initFrom(this);
+        option.text = m_title;
+        option.textAlignment = Qt::AlignLeft;
+        option.textColor =
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.features = QStyleOptionFrame::None;
+        option.subControls =
+            QStyle::SC_GroupBoxFrame | (m_title.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
+
+private:
+    QString m_title;
+};
+
+ButtonMirror::Kind KindOf(DWORD style) {
+    if (mfc::IsGroupBoxStyle(style)) {
+        return ButtonMirror::Kind::Group;
+    }
+    if (mfc::IsRadioStyle(style)) {
+        return ButtonMirror::Kind::Radio;
+    }
+    if (mfc::IsCheckBoxStyle(style) && !(style & BS_PUSHLIKE)) {
+        return ButtonMirror::Kind::Check;
+    }
+    return ButtonMirror::Kind::Push;
+}
+
+} // namespace
+
+ButtonMirror::ButtonMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
+    : MirroredWindow(mirror, hWnd), m_kind(KindOf(Style())) {
+    QAbstractButton* button = nullptr;
+    switch (m_kind) {
+    case Kind::Group:
+        SetWidget(new GroupBoxWidget(parent));
+        return;
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        button = radio;
+        break;
+    }
+    case Kind::Check: {
+        auto* check = new QCheckBox(parent);
+        check->setTristate(mfc::IsThreeStateStyle(Style()));
+        button = check;
+        break;
+    }
+    case Kind::Push: {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        button = push;
+        break;
+    }
+    }
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { OnClicked(); });
+    SetWidget(button);
+}
+
+void ButtonMirror::SyncText() {
+    if (!m_widget) {
+        return;
+    }
+    if (m_kind == Kind::Group) {
+        static_cast<GroupBoxWidget*>(m_widget.data())->SetTitle(Text());
+        return;
+    }
+    auto* button = static_cast<QAbstractButton*>(m_widget.data());
+    if (button->text() != Text()) {
+        button->setText(Text());
+        // The '&' stays underlined; pressing it is handled with the model's mnemonics.
+        button->setShortcut(QKeySequence());
+    }
+}
+
+void ButtonMirror::SyncCheck() {
+    if (!m_widget || (m_kind != Kind::Check && m_kind != Kind::Radio)) {
+        return;
+    }
+    const int check =
+        CWnd::FromHandle(m_hWnd) ? static_cast<int>(::SendMessage(m_hWnd, BM_GETCHECK, 0, 0)) : 0;
+    if (m_kind == Kind::Check) {
+        auto* box = static_cast<QCheckBox*>(m_widget.data());
+        const Qt::CheckState state = check == BST_CHECKED         ? Qt::Checked
+                                     : check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                                  : Qt::Unchecked;
+        if (box->checkState() != state) {
+            box->setCheckState(state);
+        }
+        return;
+    }
+    auto* radio = static_cast<QRadioButton*>(m_widget.data());
+    if (radio->isChecked() != (check == BST_CHECKED)) {
+        radio->setChecked(check == BST_CHECKED);
+    }
+}
+
+void ButtonMirror::SyncStyleDetails() {
+    if (!m_widget) {
+        return;
+    }
+    if (m_kind == Kind::Push) {
+        static_cast<QPushButton*>(m_widget.data())->setDefault((Style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    }
+    if (m_kind == Kind::Check) {
+        static_cast<QCheckBox*>(m_widget.data())->setTristate(mfc::IsThreeStateStyle(Style()));
+    }
+}
+
+void ButtonMirror::OnClicked() {
+    if (!AcceptsInput()) {
+        return;
+    }
+    // Qt has already toggled the box; the model decides what the click does.
+    {
+        WindowMirror::ApplyScope scope(m_mirror);
+        SyncCheck();
+    }
+    const HWND hWnd = m_hWnd;
+    Deliver([hWnd] { return mfc::Click(hWnd); });
+}
+
+} // namespace tagprops::qt

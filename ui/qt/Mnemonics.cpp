@@ -1,0 +1,109 @@
+#include "ui/qt/Mnemonics.h"
+
+#include "platform/mfc/Button.h"
+#include "platform/mfc/PropertySheet.h"
+#include "platform/mfc/Wnd.h"
+#include "ui/qt/FontMapper.h"
+
+#include <QString>
+
+namespace tagprops::qt {
+namespace {
+
+DWORD StyleOf(HWND h) {
+    return static_cast<DWORD>(::GetWindowLong(h, GWL_STYLE));
+}
+
+bool IsLabel(HWND h) {
+    const std::string cls = mfc::WindowClassName(h);
+    if (cls == mfc::kStaticClass) {
+        return !(StyleOf(h) & SS_NOPREFIX);
+    }
+    return cls == mfc::kButtonClass && mfc::IsGroupBoxStyle(StyleOf(h));
+}
+
+bool IsButton(HWND h) {
+    return mfc::WindowClassName(h) == mfc::kButtonClass && !mfc::IsGroupBoxStyle(StyleOf(h));
+}
+
+// The control a label names: the first one after it that a person can reach.
+HWND ControlAfter(const std::vector<HWND>& siblings, std::size_t label) {
+    for (std::size_t i = label + 1; i < siblings.size(); ++i) {
+        if (IsLabel(siblings[i]) || mfc::WindowClassName(siblings[i]) == mfc::kStaticClass) {
+            continue;
+        }
+        if (mfc::WhyUnreachable(siblings[i]).empty()) {
+            return siblings[i];
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+HWND FindIn(HWND container, char32_t letter) {
+    const std::vector<HWND> children = mfc::ChildWindows(container);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        HWND child = children[i];
+        if (!(IsLabel(child) || IsButton(child)) || MnemonicOf(mfc::WindowText(child)) != letter) {
+            continue;
+        }
+        if (!mfc::WhyUnreachable(child).empty() && !IsLabel(child)) {
+            continue;
+        }
+        if (IsButton(child)) {
+            return child;
+        }
+        if (HWND target = ControlAfter(children, i)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+char32_t MnemonicOf(std::string_view label) {
+    const QString text = FromModel(label);
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') {
+            continue;
+        }
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower().unicode();
+    }
+    return 0;
+}
+
+HWND FindMnemonicTarget(HWND modalWindow, char32_t letter) {
+    if (!::IsWindow(modalWindow) || !letter) {
+        return nullptr;
+    }
+    if (dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(modalWindow))) {
+        auto page = reinterpret_cast<HWND>(::SendMessage(modalWindow, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (HWND target = page ? FindIn(page, letter) : nullptr) {
+            return target;
+        }
+    }
+    return FindIn(modalWindow, letter);
+}
+
+mfc::InputResult PressMnemonic(HWND modalWindow, char32_t letter) {
+    HWND target = FindMnemonicTarget(modalWindow, letter);
+    if (!target) {
+        return mfc::InputResult::Refused("no control has that mnemonic");
+    }
+    if (IsButton(target)) {
+        return mfc::Click(target);
+    }
+    if (std::string why = mfc::WhyUnreachable(target); !why.empty()) {
+        return mfc::InputResult::Refused(why);
+    }
+    // The dialog manager moves there as Tab does (an edit selects its text).
+    ::SendMessage(modalWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    return mfc::InputResult::Ok();
+}
+
+} // namespace tagprops::qt
