@@ -2,23 +2,16 @@
 
 #include "platform/mfc/Display.h"
 #include "platform/mfc/Edit.h"
+#include "platform/mfc/ItemList.h"
 #include "platform/mfc/WndTable.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace mfc::detail {
 namespace {
 
-struct ComboItem {
-    std::string text;
-    DWORD_PTR data = 0;
-};
-
 struct ComboState : ControlState {
-    std::vector<ComboItem> items;
-    int current = -1;
+    ItemList list;
     bool dropped = false;
     int droppedWidth = 0;
     HWND edit = nullptr;
@@ -27,25 +20,6 @@ struct ComboState : ControlState {
 
 bool IsDropDownList(const WindowRecord& rec) {
     return (rec.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
-}
-
-int Find(const ComboState& s, int startAfter, const char* text, bool exact) {
-    if (!text) {
-        return CB_ERR;
-    }
-    const int n = static_cast<int>(s.items.size());
-    if (n == 0) {
-        return CB_ERR;
-    }
-    int start = (startAfter < 0 || startAfter >= n) ? -1 : startAfter;
-    for (int step = 1; step <= n; ++step) {
-        int i = (start + step) % n;
-        const std::string& item = s.items[static_cast<std::size_t>(i)].text;
-        if (exact ? EqualsNoCase(item, text) : StartsWithNoCase(item, text)) {
-            return i;
-        }
-    }
-    return CB_ERR;
 }
 
 void SetEditText(WindowRecord& rec, const std::string& text) {
@@ -62,10 +36,10 @@ void SetEditText(WindowRecord& rec, const std::string& text) {
 
 void Select(WindowRecord& rec, int index) {
     auto& s = rec.State<ComboState>();
-    const bool changed = s.current != index;
-    s.current = index;
+    const bool changed = s.list.Selected() != index;
+    s.list.SetSelected(index);
     if (!IsDropDownList(rec)) {
-        SetEditText(rec, index >= 0 ? s.items[static_cast<std::size_t>(index)].text : std::string());
+        SetEditText(rec, index >= 0 ? s.list.Text(index) : std::string());
         NotifyObservers(rec.handle, WindowChange::Text);
     } else if (changed) {
         NotifyObservers(rec.handle, WindowChange::Text);
@@ -78,7 +52,8 @@ void Select(WindowRecord& rec, int index) {
 std::string CurrentText(WindowRecord& rec) {
     auto& s = rec.State<ComboState>();
     if (IsDropDownList(rec)) {
-        return s.current >= 0 ? s.items[static_cast<std::size_t>(s.current)].text : std::string();
+        const int selected = s.list.Selected();
+        return selected >= 0 ? s.list.Text(selected) : std::string();
     }
     return mfc::WindowText(s.edit);
 }
@@ -87,40 +62,19 @@ std::string CurrentText(WindowRecord& rec) {
 void MatchEditText(WindowRecord& rec) {
     auto& s = rec.State<ComboState>();
     std::string text = mfc::WindowText(s.edit);
-    int match = Find(s, -1, text.c_str(), true);
-    if (match != s.current) {
-        s.current = match;
+    int match = s.list.Find(-1, text.c_str(), true);
+    if (match != s.list.Selected()) {
+        s.list.SetSelected(match);
         NotifyObservers(rec.handle, WindowChange::Selection);
     }
 }
 
 int Insert(WindowRecord& rec, int index, const char* text) {
-    auto& s = rec.State<ComboState>();
-    if (!text) {
-        return CB_ERR;
+    const int at = rec.State<ComboState>().list.Insert(index, text, (rec.style & CBS_SORT) != 0);
+    if (at >= 0) {
+        NotifyObservers(rec.handle, WindowChange::Content);
     }
-    if (static_cast<int>(s.items.size()) >= CB_MAXITEMS) {
-        return CB_ERRSPACE;
-    }
-    const int n = static_cast<int>(s.items.size());
-    if (index < 0) {
-        index = n;
-        if (rec.style & CBS_SORT) {
-            index = 0;
-            while (index < n && CompareNoCase(s.items[static_cast<std::size_t>(index)].text, text) <= 0) {
-                ++index;
-            }
-        }
-    }
-    if (index > n) {
-        return CB_ERR;
-    }
-    s.items.insert(s.items.begin() + index, ComboItem{text, 0});
-    if (s.current >= index) {
-        ++s.current;
-    }
-    NotifyObservers(rec.handle, WindowChange::Content);
-    return index;
+    return at;
 }
 
 } // namespace
@@ -131,7 +85,7 @@ std::unique_ptr<ControlState> MakeComboState() {
 
 LRESULT ComboProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& s = rec.State<ComboState>();
-    const int n = static_cast<int>(s.items.size());
+    const int n = s.list.Count();
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (message) {
     case WM_CREATE:
@@ -149,7 +103,7 @@ LRESULT ComboProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
         const char* text = TextArg(lParam);
         if (IsDropDownList(rec)) {
-            int found = Find(s, -1, text, true);
+            int found = s.list.Find(-1, text, true);
             if (found == CB_ERR) {
                 return CB_ERR;
             }
@@ -198,27 +152,25 @@ LRESULT ComboProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam)
     case CB_INSERTSTRING:
         return Insert(rec, index < 0 ? n : index, TextArg(lParam));
     case CB_DELETESTRING: {
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return CB_ERR;
         }
-        s.items.erase(s.items.begin() + index);
+        const bool wasSelected = s.list.Erase(index);
         NotifyObservers(rec.handle, WindowChange::Content);
-        if (s.current == index) {
+        if (wasSelected) {
             Select(rec, -1);
-        } else if (s.current > index) {
-            --s.current;
         }
-        return static_cast<LRESULT>(s.items.size());
+        return s.list.Count();
     }
     case CB_RESETCONTENT:
-        s.items.clear();
+        s.list.Clear();
         NotifyObservers(rec.handle, WindowChange::Content);
         Select(rec, -1);
         return CB_OKAY;
     case CB_GETCOUNT:
         return n;
     case CB_GETCURSEL:
-        return s.current;
+        return s.list.Selected();
     case CB_SETCURSEL:
         if (index < 0 || index >= n) {
             Select(rec, -1);
@@ -226,40 +178,34 @@ LRESULT ComboProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam)
         }
         Select(rec, index);
         return index;
-    case CB_GETLBTEXT: {
-        if (index < 0 || index >= n || !lParam) {
-            return CB_ERR;
-        }
-        const std::string& text = s.items[static_cast<std::size_t>(index)].text;
-        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
+    case CB_GETLBTEXT:
+        return s.list.CopyText(index, reinterpret_cast<char*>(lParam));
     case CB_GETLBTEXTLEN:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return CB_ERR;
         }
-        return static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].text.size());
+        return static_cast<LRESULT>(s.list.Text(index).size());
     case CB_FINDSTRING:
-        return Find(s, index, TextArg(lParam), false);
+        return s.list.Find(index, TextArg(lParam), false);
     case CB_FINDSTRINGEXACT:
-        return Find(s, index, TextArg(lParam), true);
+        return s.list.Find(index, TextArg(lParam), true);
     case CB_SELECTSTRING: {
-        int found = Find(s, index, TextArg(lParam), false);
+        int found = s.list.Find(index, TextArg(lParam), false);
         if (found != CB_ERR) {
             Select(rec, found);
         }
         return found;
     }
     case CB_GETITEMDATA:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return CB_ERR;
         }
-        return static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].data);
+        return static_cast<LRESULT>(s.list.Data(index));
     case CB_SETITEMDATA:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return CB_ERR;
         }
-        s.items[static_cast<std::size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
+        s.list.SetData(index, static_cast<DWORD_PTR>(lParam));
         return CB_OKAY;
     case CB_SHOWDROPDOWN: {
         const bool drop = wParam != 0;
@@ -336,15 +282,7 @@ int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
         SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszText)));
 }
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-    int length = GetLBTextLen(nIndex);
-    if (length == CB_ERR) {
-        rString.Empty();
-        return;
-    }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    GetLBText(nIndex, text.data());
-    text.resize(static_cast<std::size_t>(length));
-    rString = CString(text);
+    mfc::detail::ReadItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex, rString);
 }
 int CComboBox::GetLBTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));

@@ -11,9 +11,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 using namespace mfc::detail;
 
-namespace {
-
-mfc::FontSpec TemplateFont(const mfc::DialogTemplate& t) {
+mfc::FontSpec mfc::detail::TemplateFont(const mfc::DialogTemplate& t) {
     mfc::FontSpec font;
     if (!t.fontFace.empty()) {
         font.face = t.fontFace;
@@ -24,10 +22,10 @@ mfc::FontSpec TemplateFont(const mfc::DialogTemplate& t) {
     return font;
 }
 
+namespace {
+
 RECT MapRect(const mfc::FontMetrics& m, int x, int y, int cx, int cy) {
-    auto mx = [&](int v) { return v * m.averageCharWidth / 4; };
-    auto my = [&](int v) { return v * m.height / 8; };
-    return RECT{mx(x), my(y), mx(x + cx), my(y + cy)};
+    return RECT{m.DialogUnitsX(x), m.DialogUnitsY(y), m.DialogUnitsX(x + cx), m.DialogUnitsY(y + cy)};
 }
 
 } // namespace
@@ -72,19 +70,10 @@ BOOL CDialog::CreateFromTemplate(const mfc::DialogTemplate& t, CWnd* pParentWnd,
     cs.dwExStyle = t.exStyle | ((style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
     cs.lpszName = t.caption.c_str();
     cs.lpszClass = mfc::kDialogClass;
-    WindowRecord* rec = CreateRecord(cs);
-    if (!rec) {
+    if (!CreateAttached(*this, cs, &font)) {
         return FALSE;
     }
-    HWND self = rec->handle;
-    rec->font = font;
-    rec->hasFont = true;
-    rec->attached = this;
-    m_hWnd = self;
-    PreSubclassWindow();
-    if (!FinishCreate(self, cs)) {
-        return FALSE;
-    }
+    HWND self = m_hWnd;
     for (const mfc::DialogItemTemplate& item : t.items) {
         const RECT ir = MapRect(metrics, item.x, item.y, item.cx, item.cy);
         HWND child = CreateControl(item.windowClass.c_str(), item.text.c_str(), item.style | WS_CHILD,

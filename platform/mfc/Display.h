@@ -58,6 +58,11 @@ enum class InputWait {
 struct FontMetrics {
     int averageCharWidth = 6;
     int height = 13;
+
+    // Dialog units in pixels: across, a quarter of the average character width;
+    // down, an eighth of the height.
+    int DialogUnitsX(int units) const { return units * averageCharWidth / 4; }
+    int DialogUnitsY(int units) const { return units * height / 8; }
 };
 
 class Display : public WindowObserver {

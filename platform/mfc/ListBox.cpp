@@ -1,44 +1,21 @@
 #include "platform/mfc/ListBox.h"
 
+#include "platform/mfc/ItemList.h"
 #include "platform/mfc/WndTable.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace mfc::detail {
 namespace {
 
-struct ListBoxItem {
-    std::string text;
-    DWORD_PTR data = 0;
-};
-
 struct ListBoxState : ControlState {
-    std::vector<ListBoxItem> items;
-    int current = -1;
+    ItemList list;
 };
-
-int Find(const ListBoxState& s, int startAfter, const char* text, bool exact) {
-    if (!text || s.items.empty()) {
-        return LB_ERR;
-    }
-    const int n = static_cast<int>(s.items.size());
-    int start = (startAfter < 0 || startAfter >= n) ? -1 : startAfter;
-    for (int step = 1; step <= n; ++step) {
-        int i = (start + step) % n;
-        const std::string& item = s.items[static_cast<std::size_t>(i)].text;
-        if (exact ? EqualsNoCase(item, text) : StartsWithNoCase(item, text)) {
-            return i;
-        }
-    }
-    return LB_ERR;
-}
 
 void Select(WindowRecord& rec, int index) {
     auto& s = rec.State<ListBoxState>();
-    if (s.current != index) {
-        s.current = index;
+    if (s.list.Selected() != index) {
+        s.list.SetSelected(index);
         NotifyObservers(rec.handle, WindowChange::Selection);
     }
 }
@@ -51,56 +28,36 @@ std::unique_ptr<ControlState> MakeListBoxState() {
 
 LRESULT ListBoxProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& s = rec.State<ListBoxState>();
-    const int n = static_cast<int>(s.items.size());
+    const int n = s.list.Count();
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
-        const char* text = TextArg(lParam);
-        if (!text) {
-            return LB_ERR;
+        const bool add = message == LB_ADDSTRING;
+        const int at = s.list.Insert(add ? -1 : index, TextArg(lParam), add && (rec.style & LBS_SORT));
+        if (at >= 0) {
+            NotifyObservers(rec.handle, WindowChange::Content);
         }
-        if (n >= CB_MAXITEMS) {
-            return LB_ERRSPACE;
-        }
-        int at = message == LB_INSERTSTRING ? (index < 0 ? n : index) : n;
-        if (message == LB_ADDSTRING && (rec.style & LBS_SORT)) {
-            at = 0;
-            while (at < n && CompareNoCase(s.items[static_cast<std::size_t>(at)].text, text) <= 0) {
-                ++at;
-            }
-        }
-        if (at > n) {
-            return LB_ERR;
-        }
-        s.items.insert(s.items.begin() + at, ListBoxItem{text, 0});
-        if (s.current >= at) {
-            ++s.current;
-        }
-        NotifyObservers(rec.handle, WindowChange::Content);
         return at;
     }
     case LB_DELETESTRING:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return LB_ERR;
         }
-        s.items.erase(s.items.begin() + index);
-        if (s.current == index) {
-            s.current = -1;
-        } else if (s.current > index) {
-            --s.current;
+        if (s.list.Erase(index)) {
+            s.list.SetSelected(-1);
         }
         NotifyObservers(rec.handle, WindowChange::Content);
-        return static_cast<LRESULT>(s.items.size());
+        return s.list.Count();
     case LB_RESETCONTENT:
-        s.items.clear();
-        s.current = -1;
+        s.list.Clear();
+        s.list.SetSelected(-1);
         NotifyObservers(rec.handle, WindowChange::Content);
         return 0;
     case LB_GETCOUNT:
         return n;
     case LB_GETCURSEL:
-        return s.current;
+        return s.list.Selected();
     case LB_SETCURSEL:
         if (index < 0 || index >= n) {
             Select(rec, -1);
@@ -108,40 +65,34 @@ LRESULT ListBoxProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lPara
         }
         Select(rec, index);
         return index;
-    case LB_GETTEXT: {
-        if (index < 0 || index >= n || !lParam) {
-            return LB_ERR;
-        }
-        const std::string& text = s.items[static_cast<std::size_t>(index)].text;
-        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
+    case LB_GETTEXT:
+        return s.list.CopyText(index, reinterpret_cast<char*>(lParam));
     case LB_GETTEXTLEN:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return LB_ERR;
         }
-        return static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].text.size());
+        return static_cast<LRESULT>(s.list.Text(index).size());
     case LB_FINDSTRING:
-        return Find(s, index, TextArg(lParam), false);
+        return s.list.Find(index, TextArg(lParam), false);
     case LB_FINDSTRINGEXACT:
-        return Find(s, index, TextArg(lParam), true);
+        return s.list.Find(index, TextArg(lParam), true);
     case LB_SELECTSTRING: {
-        int found = Find(s, index, TextArg(lParam), false);
+        int found = s.list.Find(index, TextArg(lParam), false);
         if (found != LB_ERR) {
             Select(rec, found);
         }
         return found;
     }
     case LB_GETITEMDATA:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return LB_ERR;
         }
-        return static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].data);
+        return static_cast<LRESULT>(s.list.Data(index));
     case LB_SETITEMDATA:
-        if (index < 0 || index >= n) {
+        if (!s.list.Has(index)) {
             return LB_ERR;
         }
-        s.items[static_cast<std::size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
+        s.list.SetData(index, static_cast<DWORD_PTR>(lParam));
         return 0;
     case WM_SETFOCUS:
         if (rec.style & LBS_NOTIFY) {
@@ -192,15 +143,7 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
         SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
 void CListBox::GetText(int nIndex, CString& rString) const {
-    int length = GetTextLen(nIndex);
-    if (length == LB_ERR) {
-        rString.Empty();
-        return;
-    }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    GetText(nIndex, text.data());
-    text.resize(static_cast<std::size_t>(length));
-    rString = CString(text);
+    mfc::detail::ReadItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString);
 }
 int CListBox::GetTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));

@@ -1,6 +1,5 @@
 #include "platform/mfc/ListCtrl.h"
 
-#include "platform/mfc/Display.h"
 #include "platform/mfc/WndTable.h"
 
 #include <algorithm>
@@ -33,11 +32,6 @@ struct ListViewState : ControlState {
     COLORREF text = 0;
     DWORD extended = 0;
 };
-
-int TextWidth(const WindowRecord& rec, const std::string& text) {
-    mfc::FontSpec font = rec.hasFont ? rec.font.Spec() : mfc::FontSpec{};
-    return mfc::GetDisplay().MeasureText(text, font, DT_SINGLELINE | DT_CALCRECT, 0).cx;
-}
 
 std::string& Cell(ListRow& row, int sub) {
     if (static_cast<int>(row.cells.size()) <= sub) {
@@ -188,7 +182,7 @@ LRESULT ListViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lPar
         }
         const ListColumn& c = s.columns[static_cast<std::size_t>(index)];
         if (col->mask & LVCF_TEXT) {
-            CopyOut(c.text, col->pszText, static_cast<std::size_t>(std::max(col->cchTextMax, 0)));
+            CopyOutItemText(c.text, col->pszText, col->cchTextMax);
         }
         if (col->mask & LVCF_WIDTH) {
             col->cx = c.width;
@@ -324,8 +318,7 @@ LRESULT ListViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lPar
         }
         ListRow& row = s.rows[static_cast<std::size_t>(item->iItem)];
         if (item->mask & LVIF_TEXT) {
-            CopyOut(Cell(row, item->iSubItem), item->pszText,
-                    static_cast<std::size_t>(std::max(item->cchTextMax, 0)));
+            CopyOutItemText(Cell(row, item->iSubItem), item->pszText, item->cchTextMax);
         }
         if (item->mask & LVIF_PARAM) {
             item->lParam = row.param;
@@ -361,8 +354,8 @@ LRESULT ListViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lPar
         if (!item || index < 0 || index >= nRows || item->iSubItem < 0) {
             return 0;
         }
-        return CopyOut(Cell(s.rows[static_cast<std::size_t>(index)], item->iSubItem), item->pszText,
-                       static_cast<std::size_t>(std::max(item->cchTextMax, 0)));
+        return CopyOutItemText(Cell(s.rows[static_cast<std::size_t>(index)], item->iSubItem), item->pszText,
+                               item->cchTextMax);
     }
     case LVM_SETITEMTEXT: {
         auto* item = reinterpret_cast<const LVITEM*>(lParam);
@@ -510,16 +503,10 @@ LRESULT ListViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lPar
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
         return s.extended;
-    case WM_SETFOCUS: {
-        NMHDR header;
-        NotifyParent(h, header, NM_SETFOCUS);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        NotifyFocusChange(h, message);
         return 0;
-    }
-    case WM_KILLFOCUS: {
-        NMHDR header;
-        NotifyParent(h, header, NM_KILLFOCUS);
-        return 0;
-    }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:

@@ -190,13 +190,7 @@ BOOL CPropertySheet::CreateSheetWindow() {
     // The sheet takes the font of its first page's template, so that dialog units agree.
     mfc::FontSpec fontSpec;
     if (!m_pages.empty()) {
-        const mfc::DialogTemplate& t = m_pages.front()->ResolveTemplate();
-        if (!t.fontFace.empty()) {
-            fontSpec.face = t.fontFace;
-        }
-        if (t.fontPointSize > 0) {
-            fontSpec.pointSize = t.fontPointSize;
-        }
+        fontSpec = TemplateFont(m_pages.front()->ResolveTemplate());
     }
     CFont font(fontSpec);
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : mfc::ActiveModalWindow();
@@ -207,23 +201,14 @@ BOOL CPropertySheet::CreateSheetWindow() {
     cs.dwExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
     cs.lpszName = m_strCaption.GetString();
     cs.lpszClass = mfc::kDialogClass;
-    WindowRecord* rec = CreateRecord(cs);
-    if (!rec) {
+    if (!CreateAttached(*this, cs, &font)) {
         return FALSE;
     }
-    HWND self = rec->handle;
-    rec->font = font;
-    rec->hasFont = true;
-    rec->attached = this;
-    m_hWnd = self;
-    PreSubclassWindow();
-    if (!FinishCreate(self, cs)) {
-        return FALSE;
-    }
+    HWND self = m_hWnd;
 
     const mfc::FontMetrics m = mfc::GetDisplay().GetFontMetrics(fontSpec);
-    auto px = [&](int dlu) { return dlu * m.averageCharWidth / 4; };
-    auto py = [&](int dlu) { return dlu * m.height / 8; };
+    auto px = [&](int dlu) { return m.DialogUnitsX(dlu); };
+    auto py = [&](int dlu) { return m.DialogUnitsY(dlu); };
     int pageW = 0;
     int pageH = 0;
     for (CPropertyPage* page : m_pages) {

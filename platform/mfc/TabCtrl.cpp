@@ -1,6 +1,5 @@
 #include "platform/mfc/TabCtrl.h"
 
-#include "platform/mfc/Display.h"
 #include "platform/mfc/WndTable.h"
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
@@ -23,8 +22,7 @@ struct TabState : ControlState {
 };
 
 int TabWidth(const WindowRecord& rec, const std::string& text) {
-    mfc::FontSpec font = rec.hasFont ? rec.font.Spec() : mfc::FontSpec{};
-    return mfc::GetDisplay().MeasureText(text, font, DT_SINGLELINE | DT_CALCRECT, 0).cx + 12;
+    return TextWidth(rec, text) + 12;
 }
 
 void ApplyItem(TabItem& item, const TCITEM& tc) {
@@ -95,7 +93,7 @@ LRESULT TabProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         const TabItem& item = s.items[static_cast<std::size_t>(index)];
         if (tc->mask & TCIF_TEXT) {
-            CopyOut(item.text, tc->pszText, static_cast<std::size_t>(std::max(tc->cchTextMax, 0)));
+            CopyOutItemText(item.text, tc->pszText, tc->cchTextMax);
         }
         if (tc->mask & TCIF_PARAM) {
             tc->lParam = item.param;
@@ -169,16 +167,10 @@ LRESULT TabProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_SETFOCUS: {
-        NMHDR header;
-        NotifyParent(h, header, NM_SETFOCUS);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        NotifyFocusChange(h, message);
         return 0;
-    }
-    case WM_KILLFOCUS: {
-        NMHDR header;
-        NotifyParent(h, header, NM_KILLFOCUS);
-        return 0;
-    }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     default:

@@ -181,6 +181,22 @@ bool FinishCreate(HWND hWnd, const CREATESTRUCT& cs) {
     return Lookup(hWnd) != nullptr;
 }
 
+bool CreateAttached(CWnd& wnd, const CREATESTRUCT& cs, const CFont* font) {
+    WindowRecord* rec = CreateRecord(cs);
+    if (!rec) {
+        return false;
+    }
+    HWND h = rec->handle;
+    if (font) {
+        rec->font = *font;
+        rec->hasFont = true;
+    }
+    rec->attached = &wnd;
+    wnd.m_hWnd = h;
+    wnd.PreSubclassWindow();
+    return FinishCreate(h, cs);
+}
+
 HWND CreateControl(const char* className, const char* text, DWORD style, DWORD exStyle, const RECT& rect,
                    HWND parent, int id) {
     CREATESTRUCT cs;
@@ -354,6 +370,20 @@ int CopyOut(const std::string& text, char* buffer, std::size_t size) {
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
+}
+
+int CopyOutItemText(const std::string& text, char* buffer, int cchTextMax) {
+    return CopyOut(text, buffer, static_cast<std::size_t>(std::max(cchTextMax, 0)));
+}
+
+int TextWidth(const WindowRecord& rec, std::string_view text) {
+    const mfc::FontSpec font = rec.hasFont ? rec.font.Spec() : mfc::FontSpec{};
+    return mfc::GetDisplay().MeasureText(text, font, DT_SINGLELINE | DT_CALCRECT, 0).cx;
+}
+
+void NotifyFocusChange(HWND hWnd, UINT message) {
+    NMHDR header;
+    NotifyParent(hWnd, header, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
 }
 
 // ---- Tab order and focus -------------------------------------------------------
@@ -599,15 +629,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
-    WindowRecord* rec = CreateRecord(cs);
-    if (!rec) {
-        return FALSE;
-    }
-    HWND h = rec->handle;
-    rec->attached = this;
-    m_hWnd = h;
-    PreSubclassWindow();
-    return FinishCreate(h, cs) ? TRUE : FALSE;
+    return CreateAttached(*this, cs, nullptr) ? TRUE : FALSE;
 }
 
 BOOL CWnd::DestroyWindow() {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace mfc {
+struct DialogTemplate;
+} // namespace mfc
+
 namespace mfc::detail {
 
 // Per-class data of a control (items, check state, ...).
@@ -48,6 +52,11 @@ WindowRecord* CreateRecord(const CREATESTRUCT& cs);
 // Sends WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE; destroys the window and answers
 // false when WM_CREATE answers -1.
 bool FinishCreate(HWND hWnd, const CREATESTRUCT& cs);
+// Creates the window of cs for wnd: attached to it before any message (PreSubclassWindow
+// runs first), with font as its own font when given; false when either step fails.
+bool CreateAttached(CWnd& wnd, const CREATESTRUCT& cs, const CFont* font);
+// The font a dialog template names, the default font's face or size where it names none.
+FontSpec TemplateFont(const DialogTemplate& t);
 // Creates a control with the class's behaviour and no attached object.
 HWND CreateControl(const char* className, const char* text, DWORD style, DWORD exStyle, const RECT& rect,
                    HWND parent, int id);
@@ -96,6 +105,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 int CompareNoCase(std::string_view a, std::string_view b);
 // Copies text into a caller's buffer of `size` chars (terminated); answers the chars copied.
 int CopyOut(const std::string& text, char* buffer, std::size_t size);
+// The same for the pszText buffer of an item structure, cchTextMax chars (none when negative).
+int CopyOutItemText(const std::string& text, char* buffer, int cchTextMax);
+// The width of one line of text in the window's font, as the display measures it.
+int TextWidth(const WindowRecord& rec, std::string_view text);
+// A common control's WM_SETFOCUS or WM_KILLFOCUS: NM_SETFOCUS or NM_KILLFOCUS to its parent.
+void NotifyFocusChange(HWND hWnd, UINT message);
 inline const char* TextArg(LPARAM lParam) {
     return reinterpret_cast<const char*>(lParam);
 }
