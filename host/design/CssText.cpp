@@ -1,14 +1,12 @@
 #include "host/design/CssText.h"
 
+#include "host/design/Blanks.h"
+
 #include <algorithm>
 
 namespace tp::design {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -86,14 +84,6 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text, char separato
     }
     parts.push_back(text.substr(std::min(start, text.size())));
     return parts;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 bool IsValidName(std::string_view name) {

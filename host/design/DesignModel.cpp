@@ -1,6 +1,7 @@
 #include "host/design/DesignModel.h"
 
 #include "host/design/AttributeKinds.h"
+#include "host/design/Blanks.h"
 #include "host/design/Entities.h"
 #include "host/tree/PageTree.h"
 
@@ -24,18 +25,6 @@ std::string Upper(std::string_view s) {
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
     return out;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::string CollapseBlanks(std::string_view s) {
@@ -159,30 +148,6 @@ std::optional<std::pair<size_t, size_t>> FindCharset(std::string_view content) {
 }
 
 } // namespace
-
-std::string EncodeAttributeValue(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 DesignModel::DesignModel(std::shared_ptr<tree::PageTree> tree, std::filesystem::path pageFolder)
     : m_tree(std::move(tree)), m_pageFolder(std::move(pageFolder)) {}

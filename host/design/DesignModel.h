@@ -157,7 +157,4 @@ private:
     mutable std::uint64_t m_bodyRevision = 0; // revision + 1 when m_body is known
 };
 
-// Markup for an attribute value written inside double quotes.
-std::string EncodeAttributeValue(std::string_view value);
-
 } // namespace tp::design

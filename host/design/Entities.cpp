@@ -9,7 +9,9 @@ std::string DecodeCharacterReferences(std::string_view text) {
     return tree::decodeCharacterReferences(text, false);
 }
 
-std::string EncodeText(std::string_view text) {
+namespace {
+
+std::string Encode(std::string_view text, bool inAttribute) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -23,11 +25,24 @@ std::string EncodeText(std::string_view text) {
         case '>':
             out += "&gt;";
             break;
+        case '"':
+            out += inAttribute ? "&quot;" : "\"";
+            break;
         default:
             out += c;
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string EncodeText(std::string_view text) {
+    return Encode(text, false);
+}
+
+std::string EncodeAttributeValue(std::string_view value) {
+    return Encode(value, true);
 }
 
 } // namespace tp::design
