@@ -9,7 +9,6 @@
 #include "platform/com/Stream.h"
 #include "platform/com/Utf.h"
 
-#include <limits>
 
 namespace tp::doc {
 namespace {
@@ -59,24 +58,6 @@ private:
     std::string_view m_view;
 };
 
-HRESULT StreamOf(std::string_view bytes, CComPtr<IStream>& stream) {
-    if (bytes.size() > std::numeric_limits<ULONG>::max())
-        return E_OUTOFMEMORY;
-    stream = com::CreateMemoryStream();
-    if (!stream)
-        return E_OUTOFMEMORY;
-    ULONG written = 0;
-    HRESULT hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
-    if (FAILED(hr))
-        return hr;
-    ULARGE_INTEGER size{};
-    size.QuadPart = written;
-    if (FAILED(hr = stream->SetSize(size)))
-        return hr;
-    LARGE_INTEGER start{};
-    return stream->Seek(start, STREAM_SEEK_SET, nullptr);
-}
-
 HRESULT ServiceTagList(CComPtr<IQXTagList>& tagList) {
     CComPtr<IQXTagService> service;
     HRESULT hr = service.CoCreateInstance(CLSID_QXTagService);
@@ -115,7 +96,7 @@ HRESULT CurrentPageTreeCache::Get(IQXHTMLDoc* pDoc, REFIID riid, void** ppTree, 
         if (FAILED(hr = ServiceTagList(tagList)))
             return hr;
         CComPtr<IStream> stream;
-        if (FAILED(hr = StreamOf(text, stream)))
+        if (FAILED(hr = com::CreateMemoryStreamOf(text, stream)))
             return hr;
         CComPtr<IUnknown> hostObject;
         pDoc->GetTreeHostObject(&hostObject);

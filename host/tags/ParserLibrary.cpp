@@ -6,7 +6,6 @@
 #include "platform/com/Stream.h"
 #include "platform/com/Utf.h"
 
-#include <limits>
 
 namespace {
 
@@ -59,23 +58,8 @@ HRESULT BSTRToStream(BSTR text, IStream** ppStream) {
     if (!ppStream)
         return E_POINTER;
     *ppStream = nullptr;
-    std::string bytes = com::Utf16ToUtf8(com::BstrView(text));
-    if (bytes.size() > std::numeric_limits<ULONG>::max())
-        return E_OUTOFMEMORY;
-    CComPtr<IStream> stream = com::CreateMemoryStream();
-    if (!stream)
-        return E_OUTOFMEMORY;
-    ULONG written = 0;
-    HRESULT hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
-    if (FAILED(hr))
-        return hr;
-    ULARGE_INTEGER size{};
-    size.QuadPart = written;
-    hr = stream->SetSize(size);
-    if (FAILED(hr))
-        return hr;
-    LARGE_INTEGER start{};
-    hr = stream->Seek(start, STREAM_SEEK_SET, nullptr);
+    CComPtr<IStream> stream;
+    HRESULT hr = com::CreateMemoryStreamOf(com::Utf16ToUtf8(com::BstrView(text)), stream);
     if (FAILED(hr))
         return hr;
     *ppStream = stream.Detach();

@@ -103,6 +103,24 @@ CComPtr<IStream> CreateMemoryStream() {
     return MakeComObject<MemoryStream>();
 }
 
+HRESULT CreateMemoryStreamOf(std::string_view bytes, CComPtr<IStream>& stream) {
+    if (bytes.size() > std::numeric_limits<ULONG>::max())
+        return E_OUTOFMEMORY;
+    stream = CreateMemoryStream();
+    if (!stream)
+        return E_OUTOFMEMORY;
+    ULONG written = 0;
+    HRESULT hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+    if (FAILED(hr))
+        return hr;
+    ULARGE_INTEGER size{};
+    size.QuadPart = written;
+    if (FAILED(hr = stream->SetSize(size)))
+        return hr;
+    LARGE_INTEGER start{};
+    return stream->Seek(start, STREAM_SEEK_SET, nullptr);
+}
+
 HRESULT ReadAllBytes(IStream* stream, std::string& bytes) {
     if (!stream)
         return E_POINTER;

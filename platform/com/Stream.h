@@ -5,6 +5,7 @@
 #include "platform/com/Unknown.h"
 
 #include <string>
+#include <string_view>
 
 enum STREAM_SEEK : DWORD {
     STREAM_SEEK_SET = 0,
@@ -53,6 +54,8 @@ HRESULT CreateStreamOnHGlobal(HGLOBAL hGlobal, BOOL deleteOnRelease, LPSTREAM* s
 namespace com {
 
 CComPtr<IStream> CreateMemoryStream();
+// A new memory stream holding bytes, positioned at its start.
+HRESULT CreateMemoryStreamOf(std::string_view bytes, CComPtr<IStream>& stream);
 // The whole contents of a stream, read from its start; its position is left at the end.
 HRESULT ReadAllBytes(IStream* stream, std::string& bytes);
 

@@ -68,6 +68,17 @@ TEST(MemoryStreamTest, SetSizeTruncatesAndExtendsWithZeros) {
     EXPECT_EQ(all, std::string("abc\0\0\0\0Z", 8));
 }
 
+TEST(MemoryStreamTest, StreamOfBytesStartsAtItsStart) {
+    const std::string bytes("page\0text", 9);
+    CComPtr<IStream> s;
+    ASSERT_EQ(com::CreateMemoryStreamOf(bytes, s), S_OK);
+    EXPECT_EQ(Position(s), 0u);
+    EXPECT_EQ(Size(s), 9u);
+    EXPECT_EQ(ReadRest(s), bytes);
+    ASSERT_EQ(com::CreateMemoryStreamOf("", s), S_OK);
+    EXPECT_EQ(Size(s), 0u);
+}
+
 TEST(MemoryStreamTest, RejectsBadArguments) {
     CComPtr<IStream> s = com::CreateMemoryStream();
     ULARGE_INTEGER pos{42};
