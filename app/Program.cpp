@@ -193,19 +193,22 @@ int RunScript(const Options& options) {
 }
 
 int RunEdit(const Options& options) {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
     std::string reason;
-    if ((!x11 || !*x11) && (!wayland || !*wayland))
-        reason = "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 #ifdef TAGPROPS_HAVE_WINDOW_DISPLAY
-    std::unique_ptr<mfc::Display> display = reason.empty() ? CreateWindowDisplay(reason) : nullptr;
+    // The window display knows best whether a screen can be reached.
+    std::unique_ptr<mfc::Display> display = CreateWindowDisplay(reason);
 #else
     std::unique_ptr<mfc::Display> display;
-    if (reason.empty())
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        reason = "no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    else
         reason = "this build of tagprops has no window display";
 #endif
     if (!display) {
+        if (reason.empty())
+            reason = "no window display could be opened";
         PrintFailure({kExitUsageError, "tagprops edit: " + reason +
                                            ".\nUse 'tagprops show' to print the sheet, or "
                                            "'tagprops run --script FILE' to drive it with a script."});

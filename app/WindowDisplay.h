@@ -1,8 +1,8 @@
 #pragma once
 // The seam through which `tagprops edit` gets a display that shows the sheet
-// in a window. A window display library defines this function and sets the
-// property TAGPROPS_PROVIDES_WINDOW_DISPLAY on its target (tp_qt); the program
-// then links it and calls the function (TAGPROPS_HAVE_WINDOW_DISPLAY).
+// in a window. The window display library (tp_qt, ui/qt/WindowDisplay.cpp)
+// defines this function; the program then links it and calls it
+// (TAGPROPS_HAVE_WINDOW_DISPLAY, see app/CMakeLists.txt).
 
 #include "platform/mfc/Display.h"
 
