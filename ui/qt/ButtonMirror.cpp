@@ -51,6 +51,16 @@ private:
     QString m_title;
 };
 
+// Check boxes and radio buttons take clicks anywhere in their rectangle, as in
+// Windows, not only on the box and its text.
+template <class Base> class WholeAreaButton : public Base {
+public:
+    explicit WholeAreaButton(QWidget* parent) : Base(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 ButtonMirror::Kind KindOf(DWORD style) {
     if (mfc::IsGroupBoxStyle(style)) {
         return ButtonMirror::Kind::Group;
@@ -74,13 +84,13 @@ ButtonMirror::ButtonMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
         SetWidget(new GroupBoxWidget(parent));
         return;
     case Kind::Radio: {
-        auto* radio = new QRadioButton(parent);
+        auto* radio = new WholeAreaButton<QRadioButton>(parent);
         radio->setAutoExclusive(false);
         button = radio;
         break;
     }
     case Kind::Check: {
-        auto* check = new QCheckBox(parent);
+        auto* check = new WholeAreaButton<QCheckBox>(parent);
         check->setTristate(mfc::IsThreeStateStyle(Style()));
         button = check;
         break;

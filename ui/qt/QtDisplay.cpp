@@ -213,7 +213,6 @@ void QtDisplay::OnModalLoopStarted(HWND hWnd) {
         if (!widget->isVisible() && (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE)) {
             widget->show();
         }
-        widget->raise();
         widget->activateWindow();
         mirror->SyncFocus();
         if (MirroredWindow* focus = m_mirror->Find(::GetFocus())) {
