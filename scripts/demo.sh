@@ -29,11 +29,11 @@ cp -r examples/site/. "$work/"
 # The Table tab has a Width field; a build without the Table page still lists
 # WIDTH in the Advanced tab's grid.
 if grep -q '"Width"' <<<"$sheet"; then
-  script='set "Width:" 80\nclick OK\n'
+  script='set "Width:" 60\nclick OK\n'
 else
   row=$(sed -n 's/^ *row \([0-9]*\): "WIDTH".*/\1/p' <<<"$sheet")
-  script="tab Advanced\ngrid #1004 edit ${row:-0} 1 80\nclick OK\n"
+  script="tab Advanced\ngrid #1004 edit ${row:-0} 1 60%%\nclick OK\n"
 fi
-echo "== tagprops run on a copy of the page: set the width to 80 and press OK"
+echo "== tagprops run on a copy of the page: set the width to 60% and press OK"
 printf "$script" | "$bin" run "$work/index.html" --select "table" --script -
 diff -u "$page" "$work/index.html" || true
