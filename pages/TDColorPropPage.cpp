@@ -1,4 +1,4 @@
-#include "pages/TDColorPropPage.hpp"
+#include "pages/TDColorPropPage.h"
 
 #include "platform/mfc/DataExchange.h"
 #include "res/resource.h"

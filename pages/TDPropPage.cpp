@@ -1,4 +1,4 @@
-#include "pages/TDPropPage.hpp"
+#include "pages/TDPropPage.h"
 
 #include "platform/mfc/DataExchange.h"
 #include "res/resource.h"

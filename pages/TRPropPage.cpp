@@ -1,4 +1,4 @@
-#include "pages/TRPropPage.hpp"
+#include "pages/TRPropPage.h"
 
 #include "platform/mfc/DataExchange.h"
 #include "res/resource.h"

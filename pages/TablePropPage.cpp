@@ -1,4 +1,4 @@
-#include "pages/TablePropPage.hpp"
+#include "pages/TablePropPage.h"
 
 #include "platform/mfc/DataExchange.h"
 #include "res/resource.h"

@@ -1,8 +1,9 @@
 #pragma once
-// System colours (GetSysColor) and their stock brushes, with the values of the
+// System colours (GetSysColor, COLOR_ indexes) and their stock brushes, with the values of the
 // classic Windows scheme so that every display paints the same colours.
 
 #include "platform/com/WinTypes.h"
+#include "platform/mfc/Messages.h"
 
 struct HBRUSH__;
 using HBRUSH = HBRUSH__*;

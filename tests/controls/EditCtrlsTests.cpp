@@ -6,6 +6,7 @@
 #include "controls/TextEditCtrls.h"
 #include "controls/URLEditCtrls.h"
 #include "host/widgets/URLPickerDlg.h"
+#include "platform/mfc/Button.h"
 #include "res/resource.h"
 #include "tests/controls/ControlTestPage.h"
 

@@ -1,0 +1,110 @@
+// The table pages: identity (template, caption, help topic), the order in
+// which the page base walks their controls, and a refused background URL
+// bringing the user back to the Table page's image field.
+
+#include "pages/TDColorPropPage.h"
+#include "pages/TDPropPage.h"
+#include "pages/TRPropPage.h"
+#include "pages/TablePropPage.h"
+#include "platform/com/Guid.h"
+#include "platform/mfc/ResourceModule.h"
+#include "res/tables.h"
+#include "tests/sheet/SheetTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sheettest::OK;
+using sheettest::SetText;
+
+struct PageCase {
+    const char* what;
+    std::function<std::unique_ptr<CHTMLTagPropertyPage>()> make;
+    UINT captionId;
+    const char* helpGUID;
+    std::vector<std::string> registration; // attribute names in order
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+template <class T> std::function<std::unique_ptr<CHTMLTagPropertyPage>()> Make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+const PageCase kPages[] = {
+    {"Table",
+     Make<CTablePropPage>(),
+     187,
+     "{0D140A9F-4EE9-11D1-984B-0060B01A9234}",
+     {"WIDTH", "HEIGHT", "ALIGN", "BORDER", "CELLSPACING", "CELLPADDING", "BGCOLOR", "BACKGROUND", "FRAME",
+      "RULES", "ID", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"}},
+    {"Row",
+     Make<CTRPropPage>(),
+     186,
+     "{0D140AA3-4EE9-11D1-984B-0060B01A9234}",
+     {"VALIGN", "ALIGN", "BGCOLOR", "ID"}},
+    {"Cell",
+     Make<CTDPropPage>(),
+     209,
+     "{0D140AA0-4EE9-11D1-984B-0060B01A9234}",
+     {"WIDTH", "HEIGHT", "VALIGN", "ALIGN", "ROWSPAN", "COLSPAN", "ID", "NOWRAP", "<TD> or <TH> control"}},
+    {"Colors",
+     Make<CTDColorPropPage>(),
+     static_cast<UINT>(-1),
+     "{0D140AA1-4EE9-11D1-984B-0060B01A9234}",
+     {"BGCOLOR", "BACKGROUND", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"}},
+};
+
+class TablePageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(TablePageTest, IdentityAndRegistrationOrder) {
+    const PageCase& c = GetParam();
+    std::unique_ptr<CHTMLTagPropertyPage> page = c.make();
+    EXPECT_EQ(page->GetCaptionID(), c.captionId);
+    EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
+
+    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+    page->RegisterControls();
+    std::vector<std::string> names;
+    CPtrList* controls = page->GetControls();
+    for (POSITION pos = controls->GetHeadPosition(); pos;)
+        names.emplace_back(static_cast<CAttributeCtrl*>(controls->GetNext(pos))->GetAttributeName());
+    EXPECT_EQ(names, c.registration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TablePageTest, ::testing::ValuesIn(kPages));
+
+TEST(TablePage, InvalidBackgroundStopsOKOnTheImageField) {
+    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+    sheettest::Page doc("<span>x</span>");
+    sheettest::Recorder recorder;
+    auto sheet = sheettest::SourceSheet(doc.Item("span"), recorder);
+    auto* table = new CTablePropPage();
+    sheet->AddPage(table);
+    CHTMLTagPropertySheet* raw = sheet.get();
+    CPropertyPage* activeAfter = nullptr;
+    int focusedId = 0;
+    sheettest::SheetRun run(*sheet, {std::function<void()>([&] { raw->SetActivePage(table); }),
+                                     SetText(IDC_TABLES_BACKGROUND, "bg%zz.gif"),
+                                     std::function<void()>([&] { raw->SetActivePage(0); }), OK(),
+                                     std::function<void()>([&] {
+                                         activeAfter = raw->GetActivePage();
+                                         CWnd* focus = CWnd::GetFocus();
+                                         focusedId = focus ? focus->GetDlgCtrlID() : 0;
+                                     }),
+                                     sheettest::Press(mfc::ControlRef::Kind::Cancel)});
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "The URL is not in valid format");
+    EXPECT_EQ(activeAfter, table);
+    EXPECT_EQ(focusedId, IDC_TABLES_BACKGROUND);
+    EXPECT_EQ(doc.Text(), "<span>x</span>");
+    EXPECT_TRUE(recorder.saved.empty());
+}
+
+} // namespace
