@@ -121,6 +121,7 @@ ControlState DescribeControl(HWND hWnd, HWND dialog) {
         control.label = mfc::ControlLabel(hWnd);
     if (control.type == "edit")
         control.readOnly = (style & ES_READONLY) != 0;
+    control.groupBox = windowClass == mfc::kButtonClass && mfc::IsGroupBoxStyle(style);
     if (control.type == "check" || control.type == "radio") {
         auto* button = static_cast<CButton*>(CWnd::FromHandle(hWnd));
         control.check = CheckText(button ? button->GetCheck() : BST_UNCHECKED);

@@ -47,6 +47,10 @@ std::string ValueText(const ControlState& control) {
 }
 
 void AppendControl(std::string& out, const ControlState& control) {
+    if (control.groupBox) {
+        out += "  -- " + control.text + " --" + States(control) + "\n";
+        return;
+    }
     std::string line = "  " + Padded("#" + std::to_string(control.id), 7) + Padded(control.type, 7);
     std::string label = control.type == "static" ? "" : control.label;
     line += Padded(label.empty() ? "-" : QuoteForScript(label), 24) + " ";

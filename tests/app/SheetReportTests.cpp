@@ -25,6 +25,8 @@ SheetState MakeSheet() {
     table.caption = "Table";
     table.active = true;
     table.created = true;
+    ControlState group = Control(-1, "static", "", "Size");
+    group.groupBox = true;
     ControlState label = Control(-1, "static", "", "&Width:");
     label.labelsNext = true;
     ControlState width = Control(1001, "edit", "&Width:", "say \"80\"\n");
@@ -36,7 +38,7 @@ SheetState MakeSheet() {
     nowrap.visible = false;
     nowrap.check = "mixed";
     ControlState note = Control(-1, "static", "", "All sizes in pixels");
-    table.controls = {label, width, units, nowrap, note};
+    table.controls = {group, label, width, units, nowrap, note};
     TabState advanced;
     advanced.caption = "Advanced";
     advanced.enabled = false;
@@ -56,6 +58,7 @@ TEST(SheetReportTest, TextReadsTabByTab) {
               "sheet \"Table Properties\"\n"
               "  buttons: [OK] [Cancel] [&Apply (disabled)]\n"
               "tab 0 \"Table\" (active)\n"
+              "  -- Size --\n"
               "  #1001  edit   \"&Width:\"                \"say \\\"80\\\"\\n\"\n"
               "  #1002  combo  \"Units:\"                 \"pixels\" (disabled)\n"
               "           items: \"pixels\", \"% of window\"; selected @0\n"
@@ -81,12 +84,13 @@ TEST(SheetReportTest, JsonHasTheDocumentedFields) {
     EXPECT_EQ(json["tabs"][1]["caption"], "Advanced");
     EXPECT_EQ(json["tabs"][1]["enabled"], false);
     const nlohmann::ordered_json& controls = json["tabs"][0]["controls"];
-    ASSERT_EQ(controls.size(), 5u); // label statics are controls too
+    ASSERT_EQ(controls.size(), 6u); // label statics and group boxes are controls too
+    EXPECT_EQ(controls[0]["type"], "static");
     for (const char* key : {"id", "type", "label", "text", "enabled", "visible"})
-        EXPECT_TRUE(controls[1].contains(key)) << key;
-    EXPECT_EQ(controls[2]["items"], (nlohmann::ordered_json{"pixels", "% of window"}));
-    EXPECT_EQ(controls[3]["check"], "mixed");
-    EXPECT_FALSE(controls[1].contains("check"));
+        EXPECT_TRUE(controls[2].contains(key)) << key;
+    EXPECT_EQ(controls[3]["items"], (nlohmann::ordered_json{"pixels", "% of window"}));
+    EXPECT_EQ(controls[4]["check"], "mixed");
+    EXPECT_FALSE(controls[2].contains("check"));
     EXPECT_EQ(json["tabs"][1]["controls"][0]["rows"][0], (nlohmann::ordered_json{"ALIGN", "left"}));
 }
 
