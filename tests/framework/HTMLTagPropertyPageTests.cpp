@@ -151,6 +151,17 @@ TEST(ApplyButton, FollowsTheControlsWhenTheLoopIsIdle) {
     EXPECT_FALSE(afterUndo);
 }
 
+TEST(Loading, ChangeNotificationsOfTheLoadAreMarkedAsLoading) {
+    Fixture f;
+    int afterLoad = -1;
+    SheetRun run(*f.sheet, {f.TestTab(), std::function<void()>([&] { afterLoad = f.test->changes; }),
+                            SetText(kFirstEdit, "9"), Apply(), OK()});
+    EXPECT_EQ(afterLoad, 0);
+    // The load and the reload after Apply; the user's typing once.
+    EXPECT_GE(f.test->changesWhileLoading, 1);
+    EXPECT_EQ(f.test->changes, 1);
+}
+
 TEST(OnSetActive, FocusSkipsADisabledFirstTabStop) {
     Fixture f(FALSE, true);
     CWnd* focused = nullptr;

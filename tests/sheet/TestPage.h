@@ -94,8 +94,17 @@ public:
     TestEdit first;
     TestEdit second;
     TestFlag flag;
+    // Change notifications of the first edit, while the page loaded and after.
+    int changesWhileLoading = 0;
+    int changes = 0;
 
 protected:
+    void OnFirstChanged() {
+        if (IsLoading())
+            ++changesWhileLoading;
+        else
+            ++changes;
+    }
     void DoDataExchange(CDataExchange* pDX) override {
         CHTMLTagPropertyPage::DoDataExchange(pDX);
         DDX_Control(pDX, kFirstEdit, first);
@@ -105,6 +114,13 @@ protected:
 
 private:
     mfc::DialogTemplate m_template;
+
+    DECLARE_MESSAGE_MAP()
 };
+
+// One test program includes this header once, so the map is defined here.
+BEGIN_MESSAGE_MAP(TestPage, CHTMLTagPropertyPage)
+ON_EN_CHANGE(kFirstEdit, OnFirstChanged)
+END_MESSAGE_MAP()
 
 } // namespace sheettest
