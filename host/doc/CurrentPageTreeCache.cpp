@@ -9,7 +9,6 @@
 #include "platform/com/Stream.h"
 #include "platform/com/Utf.h"
 
-
 namespace tp::doc {
 namespace {
 

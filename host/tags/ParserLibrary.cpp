@@ -6,7 +6,6 @@
 #include "platform/com/Stream.h"
 #include "platform/com/Utf.h"
 
-
 namespace {
 
 template <class Transform> HRESULT TransformInPlace(BSTR* pValue, Transform transform) {

@@ -13,10 +13,11 @@ namespace mfc {
 
 // One control of a dialog template, in dialog units.
 struct DialogItemTemplate {
-    int id = -1;                 // IDC_STATIC is -1
-    std::string windowClass;     // "EDIT", "BUTTON", "STATIC", "COMBOBOX", "SysListView32", "SysTabControl32", ...
-    std::string text;            // caption or initial text, UTF-8
-    std::uint32_t style = 0;     // WS_* | control styles, as the script's statement implies them
+    int id = -1; // IDC_STATIC is -1
+    // "EDIT", "BUTTON", "STATIC", "COMBOBOX", "SysListView32", "SysTabControl32", ...
+    std::string windowClass;
+    std::string text;        // caption or initial text, UTF-8
+    std::uint32_t style = 0; // WS_* | control styles, as the script's statement implies them
     std::uint32_t exStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
 };
@@ -25,7 +26,7 @@ struct DialogItemTemplate {
 struct DialogTemplate {
     int id = 0;
     std::string caption;
-    std::string fontFace;        // e.g. "MS Sans Serif"
+    std::string fontFace; // e.g. "MS Sans Serif"
     int fontPointSize = 8;
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;

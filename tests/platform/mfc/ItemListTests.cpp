@@ -16,12 +16,10 @@ struct ListKind {
     UINT add, insert, remove, reset, getCount, getSel, setSel, getTextLen;
 };
 
-const ListKind kCombo{"COMBOBOX",       CBS_DROPDOWNLIST, CB_ADDSTRING,    CB_INSERTSTRING,
-                      CB_DELETESTRING,  CB_RESETCONTENT,  CB_GETCOUNT,     CB_GETCURSEL,
-                      CB_SETCURSEL,     CB_GETLBTEXTLEN};
-const ListKind kListBox{"LISTBOX",       0,               LB_ADDSTRING, LB_INSERTSTRING,
-                        LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT,  LB_GETCURSEL,
-                        LB_SETCURSEL,    LB_GETTEXTLEN};
+const ListKind kCombo{"COMBOBOX",      CBS_DROPDOWNLIST, CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING,
+                      CB_RESETCONTENT, CB_GETCOUNT,      CB_GETCURSEL, CB_SETCURSEL,    CB_GETLBTEXTLEN};
+const ListKind kListBox{"LISTBOX",       0,           LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING,
+                        LB_RESETCONTENT, LB_GETCOUNT, LB_GETCURSEL, LB_SETCURSEL,    LB_GETTEXTLEN};
 
 class ItemListTest : public ModelTest, public ::testing::WithParamInterface<ListKind> {
 protected:
@@ -54,12 +52,9 @@ TEST_P(ItemListTest, SelectionFollowsItsItem) {
         int index;
         int selected; // after the step
     } steps[] = {
-        {"delete after the selection", k.remove, 3, 2},
-        {"insert after the selection", k.insert, 3, 2},
-        {"delete just before the selection", k.remove, 1, 1},
-        {"insert before the selection", k.insert, 0, 2},
-        {"insert at the selection", k.insert, 2, 3},
-        {"delete the selection", k.remove, 3, -1},
+        {"delete after the selection", k.remove, 3, 2},       {"insert after the selection", k.insert, 3, 2},
+        {"delete just before the selection", k.remove, 1, 1}, {"insert before the selection", k.insert, 0, 2},
+        {"insert at the selection", k.insert, 2, 3},          {"delete the selection", k.remove, 3, -1},
     };
     ASSERT_EQ(Send(k.setSel, 2), 2);
     for (const Step& step : steps) {

@@ -1,14 +1,14 @@
 #include "platform/mshtml/MsHtml.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <type_traits>
 
 namespace {
 
 template <class... I> std::vector<IID> IidsOf() {
-    static_assert((std::is_base_of_v<IDispatch, I> && ...), "every browser interface is a dispatch interface");
+    static_assert((std::is_base_of_v<IDispatch, I> && ...),
+                  "every browser interface is a dispatch interface");
     return {I::iid...};
 }
 
@@ -19,8 +19,8 @@ TEST(BrowserInterfaces, IdentifiersAreDistinctAndMatchTheHostsOwn) {
         IidsOf<IHTMLElement, IHTMLElementCollection, IHTMLBodyElement, IHTMLDocument2, IHTMLWindow2,
                IHTMLSelectionObject, IHTMLTxtRange, IHTMLStyle, IHTMLStyleSheet, IHTMLStyleSheetsCollection,
                IHTMLStyleSheetRule, IHTMLStyleSheetRulesCollection, IHTMLSelectElement, IHTMLOptionElement,
-               IHTMLOptionElementFactory, IHTMLImgElement, IHTMLUListElement, IHTMLOListElement, IHTMLButtonElement,
-               IHTMLObjectElement>();
+               IHTMLOptionElementFactory, IHTMLImgElement, IHTMLUListElement, IHTMLOListElement,
+               IHTMLButtonElement, IHTMLObjectElement>();
     std::set<IID> distinct(iids.begin(), iids.end());
     EXPECT_EQ(distinct.size(), iids.size());
     EXPECT_FALSE(distinct.count(IDispatch::iid));
