@@ -179,7 +179,9 @@ void CColorCombo::SetCurrentString(const char* value) {
         index = m_bHasDefault ? 0 : -1;
     else
         index = FindOrAddValue(text);
-    SetCurSel(index);
+    // Quiet when nothing changes: the same colour again selects nothing anew.
+    if (GetCurSel() != index)
+        SetCurSel(index);
     m_nLastSel = index;
 }
 

@@ -108,3 +108,61 @@ TEST(TablePage, InvalidBackgroundStopsOKOnTheImageField) {
 }
 
 } // namespace
+
+namespace {
+
+struct LoadCase {
+    const char* what;
+    const char* tag;
+    int nth;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr const char* kRichTable =
+    R"(<table width="80%" height=200 align=center cellpadding=3 cellspacing="0" border=1 bordercolor=red)"
+    R"( bordercolorlight="#C0C0C0" bordercolordark="#123456" frame=void rules=groups background="a b.gif")"
+    R"( bgcolor="#0000ff" id=t><tr align=Right valign=baseline bgcolor=aqua id=r>)"
+    R"(<th width="50%" height=9 nowrap colspan=2 rowspan=1 align=left valign=TOP id=c bgcolor="bogus")"
+    R"( background=x.gif>a</th></tr><tr><td>b</td></tr></table>)";
+
+const LoadCase kLoadCases[] = {
+    {"Table", "table", 0},
+    {"Row", "tr", 0},
+    {"Cell and Colors of a header cell", "th", 0},
+    {"Cell and Colors of a plain cell", "td", 0},
+};
+
+class TablePageLoadTest : public ::testing::TestWithParam<LoadCase> {};
+
+// Opening every page and pressing OK leaves the page byte for byte as it was
+// and tells the editor nothing: loading is no change.
+TEST_P(TablePageLoadTest, OpeningAndOKChangesNothing) {
+    const LoadCase& c = GetParam();
+    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+    sheettest::Page doc(kRichTable);
+    sheettest::Recorder recorder;
+    auto sheet = sheettest::SourceSheet(doc.Item(c.tag, c.nth), recorder);
+    CHTMLTagPropertySheet* raw = sheet.get();
+    std::vector<std::string> modified;
+    sheettest::SheetRun run(*sheet, {std::function<void()>([&] {
+                                         for (int i = 0; i < raw->GetPageCount(); ++i) {
+                                             raw->SetActivePage(i);
+                                             auto* page =
+                                                 dynamic_cast<CHTMLTagPropertyPage*>(raw->GetPage(i));
+                                             if (page && page->IsPageModified())
+                                                 modified.emplace_back(page->GetPageCaption());
+                                         }
+                                     }),
+                                     OK()});
+    EXPECT_TRUE(modified.empty()) << modified.front();
+    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(doc.Text(), kRichTable);
+    EXPECT_TRUE(recorder.saved.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TablePageLoadTest, ::testing::ValuesIn(kLoadCases));
+
+} // namespace
