@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 namespace tagprops::qt {
 namespace {
@@ -31,20 +30,28 @@ public:
     }
 
 protected:
+    // Drawn as Windows draws it: the frame's top line runs through the middle of
+    // the title, so a group only as tall as one row of controls still holds them.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QStyleOptionGroupBox option;
-        option.initFrom(this);
-        option.text = m_title;
-        option.textAlignment = Qt::AlignLeft;
-        option.textColor =
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
-        option.lineWidth = 1;
-        option.midLineWidth = 0;
-        option.features = QStyleOptionFrame::None;
-        option.subControls =
-            QStyle::SC_GroupBoxFrame | (m_title.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        // An etched line: a dark rectangle with a light one inside it.
+        const QRect outer(0, top, width() - 2, std::max(0, height() - top - 2));
+        painter.setPen(palette().color(QPalette::Dark).lighter(130));
+        painter.drawRect(outer);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(outer.translated(1, 1));
+        if (m_title.isEmpty()) {
+            return;
+        }
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        QRect text =
+            metrics.boundingRect(QRect(8, 0, std::max(0, width() - 12), metrics.height()), flags, m_title);
+        text.adjust(-2, 0, 2, 0);
+        painter.fillRect(text, palette().color(backgroundRole()));
+        style()->drawItemText(&painter, text.adjusted(2, 0, -2, 0), flags, palette(), isEnabled(), m_title,
+                              QPalette::WindowText);
     }
 
 private:

@@ -73,7 +73,8 @@ std::optional<QString> LabelProblem(HWND h, const QWidget& widget) {
         return std::nullopt;
     }
     const QStyle* qstyle = widget.style();
-    int extra = 2 * qstyle->pixelMetric(QStyle::PM_ButtonMargin);
+    // A push button's text needs its frame on both sides.
+    int extra = 2 * qstyle->pixelMetric(QStyle::PM_DefaultFrameWidth);
     if (mfc::IsCheckBoxStyle(style)) {
         extra = qstyle->pixelMetric(QStyle::PM_IndicatorWidth) +
                 qstyle->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);

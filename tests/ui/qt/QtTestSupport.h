@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ inline HWND Control(mfc::ControlRef ref) {
     HWND h = resolver.ResolveControl(ref, reason);
     EXPECT_NE(h, nullptr) << reason;
     return h;
+}
+// A sheet button: OK, Cancel, Apply or Help.
+inline HWND Button(mfc::ControlRef::Kind kind) {
+    mfc::ControlRef ref;
+    ref.kind = kind;
+    return Control(ref);
 }
 inline HWND Labelled(const char* label) {
     return Control(mfc::ControlRef::ByLabel(label));

@@ -1,0 +1,213 @@
+// `tagprops edit` on a copy of the example site, drawn offscreen and driven
+// with synthetic input: a person types into the Table page, picks a unit,
+// presses Apply, answers a message box; the page on disk follows.
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/WindowDisplay.h"
+#include "tests/ui/qt/QtTestSupport.h"
+#include "ui/qt/QtDisplay.h"
+#include "ui/qt/WindowDisplay.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tagprops::qt::QtDisplay;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Sets an environment variable for the scope and restores it.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~EnvironmentScope() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class EditCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qttest::OffscreenApplication(); }
+
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_site = fs::temp_directory_path() / ("tagprops-qt-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(m_site);
+        fs::copy(fs::path(TP_SOURCE_DIR) / "examples/site", m_site, fs::copy_options::recursive);
+        m_page = m_site / "index.html";
+        m_original = ReadFile(m_page);
+    }
+    void TearDown() override {
+        tagprops::qt::SetWindowDisplaySetup({});
+        fs::remove_all(m_site);
+    }
+
+    // Runs `tagprops edit PAGE --select table` with the steps given to its display.
+    int EditTable(std::function<void(QtDisplay&)> steps) {
+        tagprops::qt::SetWindowDisplaySetup(std::move(steps));
+        // The program asks for a desktop session; offscreen Qt needs none.
+        EnvironmentScope display("DISPLAY", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ":offscreen");
+        auto parsed = tagprops::app::ParseCommandLine({"edit", m_page.string(), "--select", "table"});
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        return parsed.options ? tagprops::app::RunProgram(*parsed.options) : -1;
+    }
+
+    // The original page with one attribute's text replaced.
+    std::string OriginalWith(const std::string& from, const std::string& to) const {
+        std::string text = m_original;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    }
+
+    fs::path m_site;
+    fs::path m_page;
+    std::string m_original;
+};
+
+TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage) {
+    QString message;
+    std::string afterRefusedApply;
+    std::string afterApply;
+    bool applyDisabledAfterApply = false;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        auto width = [&] { return qttest::WidgetOf(display, qttest::Labelled("Width")); };
+        auto thickness = [&] { return qttest::WidgetOf(display, qttest::Labelled("Thickness")); };
+        // The unit of the width is the combo box right after it.
+        auto unit = [&] {
+            return qttest::WidgetOf(display, ::GetWindow(qttest::Labelled("Width"), GW_HWNDNEXT));
+        };
+        auto apply = [&] { return qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Apply)); };
+        display.AddStep([&, thickness] { qttest::TypeInto(thickness(), "1.5"); });
+        display.AddStep([&, apply] { qttest::ClickOn(apply()); });
+        display.AddStep([&] {
+            QMessageBox* box = qttest::OpenMessageBox();
+            ASSERT_NE(box, nullptr) << "Apply of a border of 1.5 pixels shows a message";
+            message = box->text();
+            qttest::ClickOn(box->button(QMessageBox::Ok));
+        });
+        display.AddStep([&, thickness] {
+            afterRefusedApply = ReadFile(m_page);
+            qttest::TypeInto(thickness(), "2");
+        });
+        display.AddStep([&, width] { qttest::TypeInto(width(), "60"); });
+        display.AddStep([&, unit] { qttest::PickItem(unit(), "pixels"); });
+        display.AddStep([&, apply] { qttest::ClickOn(apply()); });
+        display.AddStep([&, apply] {
+            afterApply = ReadFile(m_page);
+            applyDisabledAfterApply = !apply()->isEnabled();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Cancel)));
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(message, "Please enter a numeric value");
+    EXPECT_EQ(afterRefusedApply, m_original) << "a refused Apply writes nothing";
+    EXPECT_EQ(afterApply, OriginalWith("BORDER=\"1\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"80%\"",
+                                       "BORDER=\"2\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"60\""));
+    EXPECT_TRUE(applyDisabledAfterApply);
+    EXPECT_EQ(ReadFile(m_page), afterApply) << "Cancel after Apply keeps what Apply saved";
+}
+
+// How a person ends the sheet after typing a width of 50.
+struct EndCase {
+    const char* name;
+    std::function<void(QtDisplay&)> end;
+    bool saved;
+};
+
+class EditCommandEndTest : public EditCommandTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EditCommandEndTest, OKSavesCancelLeavesThePageAlone) {
+    const EndCase& c = GetParam();
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        display.AddStep(
+            [&] { qttest::TypeInto(qttest::WidgetOf(display, qttest::Labelled("Width")), "50"); });
+        display.AddStep([&] { c.end(display); });
+        display.AddStep([&] { ADD_FAILURE() << "the sheet stayed open"; });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadFile(m_page), c.saved ? OriginalWith("WIDTH=\"80%\"", "WIDTH=\"50%\"") : m_original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EditCommandEndTest,
+    ::testing::Values(
+        EndCase{"EnterIsOK", [](QtDisplay&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+                true},
+        EndCase{"OKButton",
+                [](QtDisplay& d) {
+                    qttest::ClickOn(qttest::WidgetOf(d, qttest::Button(mfc::ControlRef::Kind::OK)));
+                },
+                true},
+        EndCase{"EscapeIsCancel",
+                [](QtDisplay&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, false},
+        EndCase{"ClosingTheWindowIsCancel", [](QtDisplay&) { QApplication::activeModalWidget()->close(); },
+                false}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes) {
+    QStringList rows;
+    int activeAfter = -1;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        display.AddStep([&] { qttest::ClickOn(qttest::WidgetOf(display, qttest::Labelled("Width"))); });
+        display.AddStep(
+            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+        display.AddStep([&] {
+            HWND sheet = mfc::ActiveModalWindow();
+            auto tab = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
+            activeAfter = static_cast<int>(::SendMessage(tab, TCM_GETCURSEL, 0, 0));
+            auto page = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            for (HWND child : mfc::ChildWindows(page)) {
+                if (auto* table = qobject_cast<QTableWidget*>(display.WidgetOf(child))) {
+                    for (int r = 0; r < table->rowCount(); ++r) {
+                        rows.push_back(table->item(r, 0)->text() + "=" + table->item(r, 1)->text());
+                    }
+                }
+            }
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(activeAfter, 1);
+    EXPECT_TRUE(rows.contains("CLASS=banner")) << rows.join(", ").toStdString();
+    EXPECT_EQ(ReadFile(m_page), m_original);
+}
+
+TEST_F(EditCommandTest, WithoutAScreenEditSaysSoAndNamesShowAndRun) {
+    EnvironmentScope platform("QT_QPA_PLATFORM", "xcb");
+    EnvironmentScope display("DISPLAY", ":97.0");
+    std::string reason;
+    EXPECT_EQ(tagprops::app::CreateWindowDisplay(reason), nullptr);
+    EXPECT_EQ(reason, "the X display :97.0 cannot be reached");
+
+    auto parsed = tagprops::app::ParseCommandLine({"edit", m_page.string(), "--select", "table"});
+    ASSERT_TRUE(parsed.options);
+    ::testing::internal::CaptureStderr();
+    const int exitCode = tagprops::app::RunProgram(*parsed.options);
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, tagprops::app::kExitUsageError);
+    EXPECT_NE(error.find("cannot be reached"), std::string::npos) << error;
+    EXPECT_NE(error.find("tagprops show"), std::string::npos) << error;
+    EXPECT_NE(error.find("tagprops run"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(m_page), m_original);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// The Table sheet drawn offscreen: every label fits inside its control and no
+// two controls cover each other, at the desktop's font size and at larger ones.
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "tests/ui/qt/QtTestSupport.h"
+#include "ui/qt/LayoutCheck.h"
+#include "ui/qt/QtDisplay.h"
+#include "ui/qt/WindowDisplay.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tagprops::qt::QtDisplay;
+
+class LayoutTest : public ::testing::TestWithParam<double> {
+protected:
+    static void SetUpTestSuite() { qttest::OffscreenApplication(); }
+    void TearDown() override {
+        tagprops::qt::SetWindowDisplaySetup({});
+        QApplication::setFont(m_desktopFont);
+    }
+    QFont m_desktopFont = QApplication::font();
+};
+
+TEST_P(LayoutTest, TablePageLabelsFitAndControlsDoNotOverlap) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(GetParam());
+    QApplication::setFont(font);
+
+    std::vector<tagprops::qt::LayoutProblem> problems;
+    int labels = 0;
+    QImage image;
+    tagprops::qt::SetWindowDisplaySetup([&](QtDisplay& display) {
+        display.AddStep([&] {
+            display.Flush();
+            HWND sheet = mfc::ActiveModalWindow();
+            auto page = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            ASSERT_EQ(mfc::WindowText(page), "Table");
+            problems = tagprops::qt::CheckLayout(display, display.WidgetOf(page));
+            for (HWND child : mfc::ChildWindows(page)) {
+                labels += mfc::WindowClassName(child) == mfc::kStaticClass ? 1 : 0;
+            }
+            image = display.WidgetOf(sheet)->grab().toImage();
+        });
+    });
+    ::setenv("DISPLAY", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ":offscreen", 1);
+    const fs::path page = fs::path(TP_SOURCE_DIR) / "examples/site/index.html";
+    auto parsed = tagprops::app::ParseCommandLine({"edit", page.string(), "--select", "table"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(tagprops::app::RunProgram(*parsed.options), 0);
+
+    EXPECT_GT(labels, 10) << "the Table page was not drawn";
+    for (const auto& problem : problems) {
+        ADD_FAILURE() << problem.what.toStdString() << ": " << problem.detail.toStdString();
+    }
+    ASSERT_FALSE(image.isNull());
+    const fs::path png =
+        fs::temp_directory_path() / ("tagprops-table-" + std::to_string(GetParam()) + ".png");
+    EXPECT_TRUE(image.save(QString::fromStdString(png.string())));
+    EXPECT_GT(image.width(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, LayoutTest, ::testing::Values(9.0, 12.0, 16.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "pt";
+                         });
+
+} // namespace
