@@ -8,7 +8,7 @@
 // The page classes that are part of the build, each by its header. The headers
 // come first, outside any namespace, so their classes keep their own names.
 // The pages folder's Forward.h lists its classes: including it makes this file
-// build again when a page class is added there.
+// build again whenever a page class is added to that list.
 #if __has_include("pages/Forward.h")
 #include "pages/Forward.h"
 #endif
