@@ -2,6 +2,7 @@
 
 #include "platform/mfc/Button.h"
 #include "platform/mfc/ComboBox.h"
+#include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/ListBox.h"
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/UserInput.h"
@@ -15,16 +16,10 @@ DWORD StyleOf(HWND hWnd) {
     return static_cast<DWORD>(GetWindowLong(hWnd, GWL_STYLE));
 }
 
+// A grid is what scripts drive with `grid`: a window whose object automates
+// its cells and buttons.
 bool IsGridWindow(HWND hWnd) {
-    // The host's grid is a list view driven by a class of its own; it names
-    // itself through its run-time class.
-    CWnd* window = CWnd::FromHandlePermanent(hWnd);
-    for (const CRuntimeClass* rtc = window ? window->GetRuntimeClass() : nullptr; rtc;
-         rtc = rtc->m_pBaseClass) {
-        if (std::string_view(rtc->m_lpszClassName).find("Grid") != std::string_view::npos)
-            return true;
-    }
-    return false;
+    return dynamic_cast<mfc::IGridAutomation*>(CWnd::FromHandlePermanent(hWnd)) != nullptr;
 }
 
 // Visible on its dialog: the control and its parents up to the dialog show
