@@ -128,9 +128,12 @@ void CAreaShapeComboCtrl::SetControlValue(const char* value) {
             SelectIndex(index);
         // The short form stays in the tag unless the shape is changed.
         m_strBaseline = longForm;
-        break;
+        m_bFirstValueSet = TRUE;
+        return;
     }
-    m_bFirstValueSet = TRUE;
+    // A shape of no known form shows as the default entry and stays in the tag
+    // unless the user picks a shape: pressing OK must not drop it.
+    CAttributeComboCtrl::SetControlValue(value);
 }
 
 BOOL CAreaShapeComboCtrl::IsValueValid(UINT* pMsgId) {
@@ -247,12 +250,17 @@ CString CListStyleComboCtrl::GetControlValue() {
 void CListStyleComboCtrl::SetControlValue(const char* value) {
     CString v(value);
     for (const ListStyle& style : kListStyles) {
-        if (v != style.value)
+        // Numbering styles differ by letter case ("A", "a"); bullet names do not.
+        bool matches = style.numbering ? v == style.value : v.CompareNoCase(style.value) == 0;
+        if (!matches)
             continue;
         int index = FindStringExact(-1, LoadStringOrThrow(style.descriptionId));
         if (index == CB_ERR)
             break;
         SelectIndex(index);
+        // "DISC" loads as disc: only the letter case differs, which is no change.
+        if (m_strBaseline == v)
+            m_strBaseline = style.value;
         m_bFirstValueSet = TRUE;
         return;
     }

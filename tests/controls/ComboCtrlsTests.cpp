@@ -64,6 +64,8 @@ const ComboCase kCases[] = {
      "<ol type=A><li>x</ol>", "ol", "Capital Letters", "Lowercase Letters", "<ol type=a><li>x</ol>"},
     {"a bullet style is written by its name", Make<CListStyleComboCtrl>(kListStyle, FALSE), "<ul><li>x</ul>",
      "ul", "(default)", "square", R"(<ul type="square"><li>x</ul>)"},
+    {"a bullet name in capitals is that bullet", Make<CListStyleComboCtrl>(kListStyle, FALSE),
+     "<ul type=DISC><li>x</ul>", "ul", "disc", nullptr, "<ul type=DISC><li>x</ul>"},
     {"a numbered list's default entry is Numbers", Make<CListStyleComboCtrl>(kListStyle, TRUE),
      "<ol type=I><li>x</ol>", "ol", "Capital Roman Numerals", "Numbers", "<ol><li>x</ol>"},
     // SHAPE of an AREA.
@@ -72,6 +74,8 @@ const ComboCase kCases[] = {
      "<map><area shape=circ coords=1,2,3></map>"},
     {"choosing another shape writes the long form", Make<CAreaShapeComboCtrl>(kListStyle),
      "<map><area shape=circ></map>", "area", "CIRCLE", "POLYGON", "<map><area shape=POLYGON></map>"},
+    {"a SHAPE of no known form stays in the tag", Make<CAreaShapeComboCtrl>(kListStyle),
+     "<map><area shape=oval></map>", "area", "RECTANGLE", nullptr, "<map><area shape=oval></map>"},
     {"RECTANGLE is the default and removes SHAPE", Make<CAreaShapeComboCtrl>(kListStyle),
      "<map><area shape=poly></map>", "area", "POLYGON", "RECTANGLE", "<map><area></map>"},
     // Header levels and list kinds rename the element.
