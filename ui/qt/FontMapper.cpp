@@ -64,7 +64,10 @@ mfc::FontMetrics FontMapper::MetricsFor(const mfc::FontSpec& spec) {
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     mfc::FontMetrics result;
-    result.averageCharWidth = std::max(1, (letters / 26 + 1) / 2);
+    // Rounded up, not to the nearest pixel as Windows does: templates are laid
+    // out for narrower faces than this desktop's, and a label cut by a rounding
+    // of up to half a pixel per character is worse than a slightly wider dialog.
+    result.averageCharWidth = std::max(1, (letters + 51) / 52);
     result.height = std::max(1, metrics.height());
     m_metrics.emplace(key, result);
     return result;

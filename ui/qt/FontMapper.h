@@ -20,8 +20,8 @@ public:
     void SetDialogFont(std::optional<QFont> font);
 
     QFont FontFor(const mfc::FontSpec& spec) const;
-    // Dialog base units of the font, as Windows computes them: the height of a
-    // line and the rounded average width of the 52 Latin letters.
+    // Dialog base units of the font: the height of a line and the average width
+    // of the 52 Latin letters, rounded up.
     mfc::FontMetrics MetricsFor(const mfc::FontSpec& spec);
     // DrawText with DT_CALCRECT: '&' prefixes drop unless DT_NOPREFIX, lines
     // wrap at blanks with DT_WORDBREAK and a positive wrap width.

@@ -150,6 +150,14 @@ void ListViewMirror::SyncContent() {
     if (table->rowCount() != rows) {
         table->setRowCount(rows);
     }
+    // Columns fitted to the list by the model fit without a scroll bar; the
+    // frame Qt draws inside the list's rectangle is not the model's to know.
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        total += table->columnWidth(c);
+    }
+    table->setHorizontalScrollBarPolicy(total <= ModelRect().width() ? Qt::ScrollBarAlwaysOff
+                                                                     : Qt::ScrollBarAsNeeded);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QString text = FromModel(list->GetItemText(r, c).View());

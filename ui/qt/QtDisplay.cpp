@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace tagprops::qt {
 
@@ -27,7 +28,9 @@ QApplication& QtDisplay::EnsureApplication() {
     static int argc = 1;
     static char name[] = "tagprops";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(argc, argv);
+    // Never destroyed: Qt's own globals, made as widgets were used, go first at
+    // exit, and destroying the application after them crashes.
+    static QApplication* application = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tagprops"));
     QApplication::setQuitOnLastWindowClosed(false);
     return *application;
@@ -61,7 +64,15 @@ int QtDisplay::GetSystemMetrics(int index) {
         return screen ? screen->geometry().width() : 1024;
     case SM_CYSCREEN:
         return screen ? screen->geometry().height() : 768;
-    case SM_CXVSCROLL:
+    case SM_CXVSCROLL: {
+        // Dialogs size a drop-down list as its text plus this; a Qt combo box's
+        // arrow, frame and margins take more than a scroll bar does.
+        QStyleOptionComboBox option;
+        option.editable = false;
+        const QSize combo = style->sizeFromContents(
+            QStyle::CT_ComboBox, &option, QSize(0, QFontMetrics(QApplication::font()).height()), nullptr);
+        return std::max(style->pixelMetric(QStyle::PM_ScrollBarExtent), combo.width() + 2);
+    }
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:

@@ -34,12 +34,12 @@ TEST_F(FontMapperTest, DialogFacesAreTheDesktopFontScaledFromEightPoints) {
     EXPECT_DOUBLE_EQ(fonts.FontFor(dialogFont).pointSizeF(), 20);
 }
 
-TEST_F(FontMapperTest, BaseUnitsAreTheLineHeightAndTheRoundedAverageLetterWidth) {
+TEST_F(FontMapperTest, BaseUnitsAreTheLineHeightAndTheAverageLetterWidthRoundedUp) {
     const QFontMetrics qt(fonts.FontFor(dialogFont));
     const int letters = qt.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const mfc::FontMetrics m = fonts.MetricsFor(dialogFont);
     EXPECT_EQ(m.height, qt.height());
-    EXPECT_EQ(m.averageCharWidth, (letters / 26 + 1) / 2);
+    EXPECT_EQ(m.averageCharWidth, (letters + 51) / 52);
 
     QFont big = QApplication::font();
     big.setPointSizeF(QApplication::font().pointSizeF() * 2);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots: the property sheet of one element of the example
+# site per page type, drawn by the Qt display offscreen, one PNG per tab (with a
+# window frame drawn around it). Labels that do not fit and controls that
+# overlap are reported, and make the script fail.
+#
+#   scripts/screenshots.sh [BUILD_DIR]     (default: build/screenshots)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/screenshots}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-Debug} >/dev/null
+cmake --build "$build" --target tagprops_screenshots -j4 >/dev/null
+
+cd "$root"
+out=docs/screenshots
+mkdir -p "$out"
+rm -f "$out"/*.png
+# Offscreen, with the default font, so that the pictures do not depend on the desktop.
+export QT_QPA_PLATFORM=offscreen
+export DISPLAY=${DISPLAY:-:offscreen}
+status=0
+shot() { "$build/tests/ui/qt/tagprops_screenshots" "$out" "$@" | grep -v '^result:' || status=1; }
+shot table examples/site/index.html --select table
+shot row examples/site/index.html --select "tr:nth(2)"
+shot cell examples/site/index.html --select "td:nth(1)"
+shot heading examples/site/index.html --select h1
+exit $status
