@@ -32,6 +32,14 @@ void CNumberEditCtrl::SetControlValue(const char* value) {
     CAttributeCtrl::SetControlValue(value);
 }
 
+CString CNumberEditCtrl::GetTagValue() {
+    // The field trims what it shows; a baseline with the same blanks makes an
+    // untouched " 2 " compare equal and stay as written.
+    CString value = CAttributeCtrl::GetTagValue();
+    value.Trim();
+    return value;
+}
+
 bool CNumberEditCtrl::IsWholeNumber(const char* text) {
     if (!text || !*text)
         return true;

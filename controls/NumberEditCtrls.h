@@ -25,6 +25,8 @@ public:
     void SetControlValue(const char* value) override;
     BOOL IsValueValid(UINT* pMsgId) override;
     CString GetDefaultValue() override;
+    // The attribute without the blanks around it, as the field shows it.
+    CString GetTagValue() override;
 
     // Digits with an optional leading '-'; empty counts as valid.
     static bool IsWholeNumber(const char* text);

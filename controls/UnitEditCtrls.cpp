@@ -242,7 +242,7 @@ CString CSizeEditCtrl::GetRenderedImageSize() {
 CString CSizeEditCtrl::GetTagValue() {
     if (IsRenderedImage())
         return GetRenderedImageSize();
-    return CAttributeCtrl::GetTagValue();
+    return CNumberEditCtrl::GetTagValue();
 }
 
 void CSizeEditCtrl::OnUnitListCreated() {

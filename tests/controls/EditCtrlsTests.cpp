@@ -75,6 +75,14 @@ TEST_P(NumberEditTest, AcceptsWholeNumbersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberEditTest, ::testing::ValuesIn(kNumberCases));
 
+TEST(NumberEdit, BlanksAroundAnUntouchedNumberStay) {
+    auto* page = new OneControlPage<CNumberEditCtrl>("EDIT", kEditStyle, IDS_ATTR_CELLPADDING, 1, 0);
+    Outcome outcome =
+        RunPage(R"(<table cellpadding=" 3 "><tr><td>x</td></tr></table>)", "table", page, {OK()});
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.text, R"(<table cellpadding=" 3 "><tr><td>x</td></tr></table>)");
+}
+
 const TypedCase kNameCases[] = {
     {"NAME may not be the word name", "<a>x</a>", "Name",
      "The value of the 'name' attribute of the HTML element can not use attribute names", "<a>x</a>"},
