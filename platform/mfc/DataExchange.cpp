@@ -4,6 +4,7 @@
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/Exceptions.h"
+#include "platform/mfc/ItemList.h"
 #include "platform/mfc/WndTable.h"
 
 #include <climits>
@@ -193,15 +194,8 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        LRESULT current = ::SendMessage(h, LB_GETCURSEL, 0, 0);
-        value.Empty();
-        if (current != LB_ERR) {
-            LRESULT length = ::SendMessage(h, LB_GETTEXTLEN, static_cast<WPARAM>(current), 0);
-            std::string text(static_cast<std::size_t>(length) + 1, '\0');
-            ::SendMessage(h, LB_GETTEXT, static_cast<WPARAM>(current), reinterpret_cast<LPARAM>(text.data()));
-            text.resize(static_cast<std::size_t>(length));
-            value = CString(text);
-        }
+        const auto current = static_cast<int>(::SendMessage(h, LB_GETCURSEL, 0, 0));
+        mfc::detail::ReadItemText(h, LB_GETTEXTLEN, LB_GETTEXT, current, value);
         return;
     }
     ::SendMessage(h, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));

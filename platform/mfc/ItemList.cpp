@@ -74,14 +74,14 @@ int ItemList::CopyText(int index, char* buffer) const {
     return static_cast<int>(text.size());
 }
 
-void ReadItemText(const CWnd& control, UINT lengthMessage, UINT textMessage, int index, CString& rString) {
-    const auto length = static_cast<int>(control.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
+void ReadItemText(HWND control, UINT lengthMessage, UINT textMessage, int index, CString& rString) {
+    const auto length = static_cast<int>(::SendMessage(control, lengthMessage, static_cast<WPARAM>(index)));
     if (length < 0) {
         rString.Empty();
         return;
     }
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    control.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    ::SendMessage(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     rString = CString(text);
 }

@@ -3,14 +3,13 @@
 // index of the selected item, which follows the items when others are inserted
 // or deleted before it. Private to the window model's own sources.
 
-#include "platform/com/WinTypes.h"
+#include "platform/mfc/WndHandle.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CString;
-class CWnd;
 
 namespace mfc::detail {
 
@@ -61,6 +60,6 @@ private:
 
 // An item's text read through the control's length and text messages (CB_GETLBTEXTLEN
 // and CB_GETLBTEXT, or LB_GETTEXTLEN and LB_GETTEXT); empty for a bad index.
-void ReadItemText(const CWnd& control, UINT lengthMessage, UINT textMessage, int index, CString& rString);
+void ReadItemText(HWND control, UINT lengthMessage, UINT textMessage, int index, CString& rString);
 
 } // namespace mfc::detail

@@ -143,7 +143,7 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
         SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
 void CListBox::GetText(int nIndex, CString& rString) const {
-    mfc::detail::ReadItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString);
+    mfc::detail::ReadItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString);
 }
 int CListBox::GetTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));

@@ -79,6 +79,31 @@ TEST_P(ItemListTest, ErrorAnswers) {
     EXPECT_EQ(Send(k.getSel), -1) << "a failed selection clears it";
 }
 
+// The list box's data exchange reads the selected item's text, the whole of it.
+TEST_F(ModelTest, ListBoxStringExchangeReadsTheSelectedItem) {
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, "#32770", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0));
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE, CRect(0, 0, 100, 60), &dialog, 40));
+    const std::string longItem(300, 'x');
+    for (const char* item : {"alpha", "beta", longItem.c_str()}) {
+        list.AddString(item);
+    }
+    CString value = "stale";
+    CDataExchange save(&dialog, TRUE);
+    DDX_LBString(&save, 40, value);
+    EXPECT_EQ(value, "") << "nothing selected";
+    list.SetCurSel(2);
+    DDX_LBString(&save, 40, value);
+    EXPECT_EQ(std::string(value.GetString()), longItem);
+
+    value = "BE";
+    CDataExchange load(&dialog, FALSE);
+    DDX_LBString(&load, 40, value);
+    EXPECT_EQ(list.GetCurSel(), 1) << "loading selects the first item that starts with the value";
+    dialog.DestroyWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, ItemListTest, ::testing::Values(kCombo, kListBox),
                          [](const auto& info) { return std::string(info.param.className); });
 
