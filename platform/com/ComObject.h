@@ -22,7 +22,7 @@ public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
         if (!ppv)
             return E_POINTER;
-        *ppv = Find(riid);
+        *ppv = FindInterface(riid);
         if (!*ppv)
             return E_NOINTERFACE;
         AddRef();
@@ -56,7 +56,7 @@ protected:
 private:
     using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
 
-    void* Find(REFIID riid) {
+    void* FindInterface(REFIID riid) {
         if (riid == IUnknown::iid)
             return GetUnknown();
         void* found = nullptr;

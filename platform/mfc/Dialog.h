@@ -23,6 +23,7 @@ public:
     // Creates, runs the modal loop until EndDialog, destroys the window; answers
     // the EndDialog result, or -1 when the dialog could not be created.
     virtual int DoModal();
+    using CWnd::Create; // the window-class form stays callable beside this one
     // Creates the dialog modeless (as a child when the template has WS_CHILD).
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL CreateIndirect(const mfc::DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);
