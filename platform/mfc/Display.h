@@ -59,8 +59,7 @@ struct FontMetrics {
     int averageCharWidth = 6;
     int height = 13;
 
-    // Dialog units in pixels: across, a quarter of the average character width;
-    // down, an eighth of the height.
+    // Dialog units in pixels.
     int DialogUnitsX(int units) const { return units * averageCharWidth / 4; }
     int DialogUnitsY(int units) const { return units * height / 8; }
 };

@@ -90,7 +90,7 @@ std::unique_ptr<ControlState> MakeTabState();
 
 // Calls the window's class procedure (what CWnd::DefWindowProc does).
 LRESULT CallClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Sends a control notification (WM_COMMAND) from rec to its parent.
+// Sends a control notification (WM_COMMAND) from hWnd to its parent.
 void NotifyParent(HWND hWnd, UINT code);
 // Sends a WM_NOTIFY from hWnd to its parent with the header filled in.
 LRESULT NotifyParent(HWND hWnd, NMHDR& header, UINT code);

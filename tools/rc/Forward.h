@@ -1,4 +1,5 @@
 #pragma once
+// Forward declarations of the resource compiler's classes.
 
 namespace rc {
 struct SourceLocation;
