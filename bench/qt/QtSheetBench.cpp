@@ -14,9 +14,7 @@
 
 #include <QApplication>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

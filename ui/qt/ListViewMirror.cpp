@@ -6,11 +6,39 @@
 #include "ui/qt/WindowMirror.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 
 namespace tagprops::qt {
 namespace {
+
+// Double clicks on the rows, seen before Qt's item view reinterprets them (a
+// click that changed the model's selection may make Qt treat the second click
+// as a new press).
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QTableWidget* table, std::function<void(int, int)> onDoubleClick)
+        : QObject(table), m_table(table), m_onDoubleClick(std::move(onDoubleClick)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = m_table->indexAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !index.isValid()) {
+            return false;
+        }
+        m_onDoubleClick(index.row(), index.column());
+        return true;
+    }
+
+private:
+    QTableWidget* m_table;
+    std::function<void(int, int)> m_onDoubleClick;
+};
 
 CListCtrl* ListOf(HWND hWnd) {
     return dynamic_cast<CListCtrl*>(CWnd::FromHandle(hWnd));
@@ -35,8 +63,8 @@ ListViewMirror::ListViewMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setStretchLastSection(false);
     QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] { OnSelectionChanged(); });
-    QObject::connect(table, &QTableWidget::cellDoubleClicked, table,
-                     [this](int row, int column) { OnDoubleClicked(row, column); });
+    table->viewport()->installEventFilter(
+        new DoubleClickFilter(table, [this](int row, int column) { OnDoubleClicked(row, column); }));
     QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, table,
                      [this] { PlaceChildren(); });
     QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, table,

@@ -76,6 +76,10 @@ HWND WindowMirror::WindowOf(const QObject* object) const {
         if (auto it = m_widgets.find(o); it != m_widgets.end()) {
             return it.value();
         }
+        // A window of Qt's own (a file dialog, a combo box's list) is no window of the model.
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) {
+            return nullptr;
+        }
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/WindowDisplay.h"
+#include "platform/mfc/ListCtrl.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/WindowDisplay.h"
@@ -208,6 +209,89 @@ TEST_F(EditCommandTest, WithoutAScreenEditSaysSoAndNamesShowAndRun) {
     EXPECT_NE(error.find("tagprops show"), std::string::npos) << error;
     EXPECT_NE(error.find("tagprops run"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(m_page), m_original);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditCommandTest, TheURLPickerIsAFileDialogRootedAtThePagesFolder) {
+    QString directory;
+    QStringList filters;
+    std::string picked;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        // The browse button after the Image field.
+        auto browse = [&] {
+            return qttest::WidgetOf(display, ::GetWindow(qttest::Labelled("Image"), GW_HWNDNEXT));
+        };
+        display.AddStep([&, browse] { qttest::ClickOn(browse()); });
+        display.AddStep([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the browse button opens a file dialog";
+            directory = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, "images/logo.png");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        display.AddStep([&] {
+            picked = mfc::WindowText(qttest::Labelled("Image"));
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::OK)));
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(fs::path(directory.toStdString()), fs::canonical(m_site));
+    EXPECT_FALSE(filters.filter("*.png").isEmpty()) << filters.join(", ").toStdString();
+    EXPECT_EQ(picked, "images/logo.png") << "the page gets a path relative to itself";
+    EXPECT_NE(ReadFile(m_page).find("BACKGROUND=\"images/logo.png\""), std::string::npos);
+}
+
+TEST_F(EditCommandTest, AGridCellIsEditedInPlace) {
+    QRect cell;
+    QRect editor;
+    std::string committed;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        HWND grid = nullptr;
+        QTableWidget* table = nullptr;
+        display.AddStep(
+            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+        display.AddStep([&] {
+            HWND page =
+                reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETCURRENTPAGEHWND, 0, 0));
+            for (HWND child : mfc::ChildWindows(page)) {
+                if (auto* found = qobject_cast<QTableWidget*>(display.WidgetOf(child))) {
+                    grid = child;
+                    table = found;
+                }
+            }
+            ASSERT_NE(table, nullptr);
+            // A double click opens the row's first editable cell: the attribute's name.
+            cell = table->visualItemRect(table->item(0, 0));
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               table->visualItemRect(table->item(0, 1)).center());
+        });
+        display.AddStep([&] {
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(line, nullptr) << "the double click opens the cell's editor";
+            editor = line->geometry();
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(line, "TITLE");
+            QTest::keyClick(line, Qt::Key_Return);
+        });
+        display.AddStep([&] {
+            committed =
+                static_cast<const char*>(dynamic_cast<CListCtrl*>(CWnd::FromHandle(grid))->GetItemText(0, 0));
+            EXPECT_EQ(table->item(0, 0)->text().toStdString(), committed)
+                << "the table shows the committed cell";
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its row";
+    EXPECT_EQ(editor.left(), cell.left());
+    EXPECT_EQ(editor.height(), cell.height());
+    EXPECT_EQ(committed, "TITLE") << "Enter puts the editor's text into the cell";
+    EXPECT_EQ(ReadFile(m_page), m_original) << "the steps ran out: Cancel";
 }
 
 } // namespace
