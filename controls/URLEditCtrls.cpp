@@ -11,10 +11,6 @@
 
 IMPLEMENT_DYNAMIC(CURLEditCtrl, CQXBrowseEdit)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-}
-
 CURLEditCtrl::CURLEditCtrl(UINT nAttributeID, int nURLPickerMode, URLFilterCallback pfnFilters,
                            void* pFilterContext)
     : CQXBrowseEdit(1), CAttributeCtrl(nAttributeID), m_nURLPickerMode(nURLPickerMode),
