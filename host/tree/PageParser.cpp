@@ -668,7 +668,10 @@ void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base
     parser.run(rawText);
 }
 
-bool PageParser::isRawTextElement(std::string_view name) {
+namespace {
+
+// Whether a tag name, in any case, is of the class `flag` (kRawText, kVoid, ...).
+bool nameIsOfClass(std::string_view name, std::uint16_t flag) {
     if (name.size() > kLongestClassifiedName || name.empty()) {
         return false;
     }
@@ -676,18 +679,17 @@ bool PageParser::isRawTextElement(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         lowered[i] = lower(name[i]);
     }
-    return (classify(lowered.data(), name.size()) & kRawText) != 0;
+    return (classify(lowered.data(), name.size()) & flag) != 0;
+}
+
+} // namespace
+
+bool PageParser::isRawTextElement(std::string_view name) {
+    return nameIsOfClass(name, kRawText);
 }
 
 bool PageParser::isVoidElement(std::string_view name) {
-    if (name.size() > kLongestClassifiedName || name.empty()) {
-        return false;
-    }
-    std::array<char, kLongestClassifiedName> lowered{};
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        lowered[i] = lower(name[i]);
-    }
-    return (classify(lowered.data(), name.size()) & kVoid) != 0;
+    return nameIsOfClass(name, kVoid);
 }
 
 } // namespace tp::tree
