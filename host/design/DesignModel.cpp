@@ -675,11 +675,6 @@ std::string DesignModel::optionText(NodeId option) const {
     return CollapseBlanks(text);
 }
 
-std::string DesignModel::optionValue(NodeId option) const {
-    std::optional<std::string> value = attributeText(option, "value");
-    return value ? *value : optionText(option);
-}
-
 bool DesignModel::optionSelected(NodeId option) const {
     auto it = m_optionSelection.find(option);
     if (it != m_optionSelection.end())

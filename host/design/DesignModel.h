@@ -125,7 +125,6 @@ public:
     [[nodiscard]] ImageSize renderedImageSize(NodeId image) const;
     [[nodiscard]] std::vector<NodeId> options(NodeId select) const;
     [[nodiscard]] std::string optionText(NodeId option) const;
-    [[nodiscard]] std::string optionValue(NodeId option) const;
     [[nodiscard]] bool optionSelected(NodeId option) const;
     void setOptionSelected(NodeId option, bool selected);
     // Inserts markup before the option at index `before` or, past the end, at the end of the select.
