@@ -151,6 +151,8 @@ TEST(UnitList, FollowsTheEditInPlaceIdAndTabOrder) {
     HWND tabAfterEdit = nullptr;
     HWND listHandle = nullptr;
     int itemCount = 0;
+    int spinWidth = 0;
+    // The sheet owns and destroys the page when RunPage returns: read everything inside.
     RunPage("<font>x</font>", "font", page, {std::function<void()>([&] {
                 CComboBox* units = page->control.GetUnitList();
                 ASSERT_NE(units, nullptr);
@@ -163,12 +165,13 @@ TEST(UnitList, FollowsTheEditInPlaceIdAndTabOrder) {
                 afterEdit = ::GetWindow(page->control.GetSafeHwnd(), GW_HWNDNEXT);
                 CWnd* next = page->GetNextDlgTabItem(&page->control);
                 tabAfterEdit = next ? next->GetSafeHwnd() : nullptr;
+                spinWidth = page->control.GetSpinEditWidth();
             })});
     EXPECT_EQ(listId, 32767);
     EXPECT_EQ(itemCount, 3);
     EXPECT_EQ(afterEdit, listHandle);
     EXPECT_EQ(tabAfterEdit, listHandle);
-    EXPECT_EQ(list.left, edit.right + 5 + page->control.GetSpinEditWidth() + 5);
+    EXPECT_EQ(list.left, edit.right + 5 + spinWidth + 5);
     EXPECT_GE(spin.left, edit.right);
     EXPECT_LT(spin.right, list.left);
     // Heights reconciled: the edit and the list's field share their top and bottom.
