@@ -40,11 +40,12 @@ QtDisplay::QtDisplay(QtDisplayOptions options) : m_fonts(std::make_unique<FontMa
     EnsureApplication();
     m_fonts->SetDialogFont(options.dialogFont);
     m_mirror = std::make_unique<WindowMirror>(*m_fonts);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { m_quitting = true; });
+    m_quitConnection =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { m_quitting = true; });
 }
 
 QtDisplay::~QtDisplay() {
-    QObject::disconnect(qApp, &QCoreApplication::aboutToQuit, qApp, nullptr);
+    QObject::disconnect(m_quitConnection);
     m_mirror.reset();
 }
 
@@ -236,6 +237,13 @@ void QtDisplay::OnModalLoopEnded(HWND hWnd, int) {
     if (QWidget* widget = m_mirror->WidgetOf(hWnd)) {
         WindowMirror::ApplyScope scope(*m_mirror);
         widget->hide();
+    }
+    // The dialog it was opened from takes the input again, with the model's focus.
+    if (QWidget* outer = m_mirror->WidgetOf(mfc::ActiveModalWindow())) {
+        outer->activateWindow();
+        if (MirroredWindow* focus = m_mirror->Find(::GetFocus())) {
+            focus->SyncFocus();
+        }
     }
 }
 

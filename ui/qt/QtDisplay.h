@@ -12,6 +12,7 @@
 #include "platform/mfc/Display.h"
 
 #include <QFont>
+#include <QObject>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -79,6 +80,7 @@ private:
     std::deque<Step> m_steps;
     bool m_scripted = false;
     bool m_quitting = false;
+    QMetaObject::Connection m_quitConnection;
 };
 
 } // namespace tagprops::qt

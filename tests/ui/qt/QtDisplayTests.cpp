@@ -28,6 +28,7 @@ constexpr int kLeft = 103;
 constexpr int kRight = 104;
 constexpr int kAsk = 105;
 constexpr int kFail = 106;
+constexpr int kNested = 107;
 
 mfc::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, int x, int y, int cx,
                              int cy) {
@@ -63,6 +64,7 @@ const mfc::DialogTemplate& TestTemplate() {
             Item(kRight, "BUTTON", "&Right", BS_AUTORADIOBUTTON, 80, 56, 60, 10),
             Item(kAsk, "BUTTON", "As&k", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 7, 100, 50, 14),
             Item(kFail, "BUTTON", "&Fail", WS_TABSTOP | BS_PUSHBUTTON, 60, 100, 50, 14),
+            Item(kNested, "BUTTON", "&More...", WS_TABSTOP | BS_PUSHBUTTON, 164, 40, 50, 14),
             Item(IDOK, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 110, 100, 50, 14),
             Item(IDCANCEL, "BUTTON", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, 164, 100, 50, 14),
         };
@@ -83,6 +85,8 @@ public:
     bool right = false;
     int answer = 0;
     int changes = 0;
+    int nestedResult = 0;
+    std::string nestedName;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
@@ -92,6 +96,12 @@ protected:
         if (LOWORD(wParam) == kAsk && HIWORD(wParam) == BN_CLICKED) {
             answer =
                 ::MessageBox(m_hWnd, "Keep <B> and & as they are?", "Settings", MB_YESNO | MB_ICONQUESTION);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kNested && HIWORD(wParam) == BN_CLICKED) {
+            SettingsDialog inner;
+            nestedResult = inner.DoModal();
+            nestedName = inner.name;
             return TRUE;
         }
         if (LOWORD(wParam) == kFail && HIWORD(wParam) == BN_CLICKED) {
@@ -238,6 +248,34 @@ TEST_F(QtDisplayTest, AnExceptionEndsTheActionOnlyAndIsShown) {
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_TRUE(shown.contains("the page could not be written")) << shown.toStdString();
     EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(QtDisplayTest, ANestedModalDialogTakesTheInputUntilItEnds) {
+    bool innerIsOwnWindow = false;
+    bool outerBlocked = false;
+    display.AddStep([&] { qttest::ClickOn(Widget(kNested)); });
+    display.AddStep([&] {
+        HWND inner = mfc::ActiveModalWindow();
+        innerIsOwnWindow = inner != dialog.m_hWnd && display.WidgetOf(inner)->isWindow();
+        outerBlocked = QApplication::activeModalWidget() == display.WidgetOf(inner);
+        qttest::TypeInto(Widget(kName), "inner");
+        EXPECT_EQ(QApplication::activeWindow(), display.WidgetOf(inner))
+            << "the inner dialog is the active window";
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+    });
+    display.AddStep([&] { QTest::keyClick(Widget(kName), Qt::Key_Return); });
+    display.AddStep([&] {
+        EXPECT_EQ(QApplication::activeWindow(), display.WidgetOf(dialog.m_hWnd))
+            << "the outer dialog is active again";
+        qttest::TypeInto(Widget(kName), "outer");
+    });
+    display.AddStep([&] { QTest::keyClick(Widget(kName), Qt::Key_Return); });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(innerIsOwnWindow);
+    EXPECT_TRUE(outerBlocked) << "the inner dialog is modal in Qt too";
+    EXPECT_EQ(dialog.nestedResult, IDOK);
+    EXPECT_EQ(dialog.nestedName, "inner");
+    EXPECT_EQ(dialog.name, "outer");
 }
 
 TEST_F(QtDisplayTest, ClosingTheWindowIsCancel) {
