@@ -81,7 +81,6 @@ TEST_P(TablePageTest, IdentityAndRegistrationOrder) {
 INSTANTIATE_TEST_SUITE_P(Pages, TablePageTest, ::testing::ValuesIn(kPages));
 
 TEST(TablePage, InvalidBackgroundStopsOKOnTheImageField) {
-    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
     sheettest::Page doc("<span>x</span>");
     sheettest::Recorder recorder;
     auto sheet = sheettest::SourceSheet(doc.Item("span"), recorder);
