@@ -8,7 +8,7 @@
 class CWnd;
 class CHTMLTagPropertySheet;
 class CHTMLTagPropertyPage;
-class IQXProject;
+struct IQXProject;
 
 class CAttributeCtrl {
 public:

@@ -9,7 +9,7 @@
 #include "platform/mfc/Collections.h"
 
 class CHTMLTagPropertySheet;
-class IQXHtmlItem;
+struct IQXHtmlItem;
 
 class CHTMLTagPropertyPage : public CPropertyPageHelp {
     DECLARE_DYNAMIC(CHTMLTagPropertyPage)
