@@ -68,6 +68,18 @@ mfc::InputResult StepTab(HWND tab, int step) {
     return mfc::InputResult::Ok();
 }
 
+mfc::InputResult StepInGroup(HWND button, bool back) {
+    CWnd* dialog = CWnd::FromHandle(::GetParent(button));
+    CWnd* next = dialog ? dialog->GetNextDlgGroupItem(CWnd::FromHandle(button), back) : nullptr;
+    if (!next || next->m_hWnd == button) {
+        return mfc::InputResult::Ok();
+    }
+    if (IsClass(next->m_hWnd, mfc::kButtonClass) && mfc::IsRadioStyle(StyleOf(next->m_hWnd))) {
+        return mfc::Click(next->m_hWnd);
+    }
+    return mfc::Focus(next->m_hWnd);
+}
+
 // The letter or digit of a key press, in lower case; 0 for other keys. With Alt
 // held the key's text may be empty, so the key code answers then.
 char32_t LetterOf(const QKeyEvent* event) {
@@ -162,6 +174,13 @@ bool InputRouter::OnKeyPress(QObject* watched, QKeyEvent* event) {
         (key == Qt::Key_Left || key == Qt::Key_Right)) {
         const int step = key == Qt::Key_Left ? -1 : 1;
         return deliver([focus, step] { return StepTab(focus, step); });
+    }
+    // The arrows move within a group of buttons; a radio button reached so is checked.
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (focus && arrow && !alt && !control && IsClass(focus, mfc::kButtonClass)) {
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+        return deliver([focus, back] { return StepInGroup(focus, back); });
     }
     const char32_t wanted = LetterOf(event);
     const bool letter = wanted != 0;

@@ -165,6 +165,7 @@ TEST_P(QtDisplayKeyTest, KeysFollowTheModel) {
     const KeyCase& c = GetParam();
     int focused = 0;
     int bold = -1;
+    bool rightChecked = false;
     display.AddStep([&] { qttest::ClickOn(Widget(kName)); });
     for (auto [key, modifiers] : c.keys) {
         display.AddStep(
@@ -173,6 +174,7 @@ TEST_P(QtDisplayKeyTest, KeysFollowTheModel) {
     display.AddStep([&] {
         focused = ::GetDlgCtrlID(::GetFocus());
         bold = static_cast<int>(::SendMessage(Item(kBold), BM_GETCHECK, 0, 0));
+        rightChecked = ::SendMessage(Item(kRight), BM_GETCHECK, 0, 0) == BST_CHECKED;
         // Qt's focus follows the model's.
         if (QWidget* widget = display.WidgetOf(::GetFocus())) {
             EXPECT_TRUE(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
@@ -190,6 +192,9 @@ TEST_P(QtDisplayKeyTest, KeysFollowTheModel) {
     if (c.boldCheck >= 0) {
         EXPECT_EQ(bold, c.boldCheck);
     }
+    if (c.focusedId == kRight) {
+        EXPECT_TRUE(rightChecked) << "a radio button reached with the arrows is checked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,6 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TabWrapsAround", {{Qt::Key_Backtab, Qt::ShiftModifier}}, IDCANCEL, 0, -1},
         KeyCase{"AltLetterOfALabelFocusesItsControl", {{Qt::Key_U, Qt::AltModifier}}, kUnit, 0, -1},
         KeyCase{"AltLetterOfACheckBoxClicksIt", {{Qt::Key_B, Qt::AltModifier}}, kBold, 0, BST_CHECKED},
+        KeyCase{"ArrowsCheckTheNextRadioButtonOfTheGroup",
+                {{Qt::Key_L, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}},
+                kRight,
+                0,
+                -1},
         KeyCase{"EnterPressesTheDefaultButton", {{Qt::Key_Return, Qt::NoModifier}}, 0, IDOK, -1},
         KeyCase{"EscapeCancels", {{Qt::Key_Escape, Qt::NoModifier}}, 0, IDCANCEL, -1}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
