@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -168,10 +167,6 @@ void EditMirror::SyncStyleDetails() {
     if (line->maxLength() < static_cast<int>(line->text().size())) {
         line->setMaxLength(32767);
     }
-}
-
-bool EditMirror::IsMultiLine() const {
-    return m_multiLine;
 }
 
 } // namespace tagprops::qt

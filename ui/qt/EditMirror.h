@@ -21,7 +21,6 @@ protected:
     void SyncStyleDetails() override;
 
 private:
-    bool IsMultiLine() const;
     void OnEdited(const QString& text);
     QString WidgetText() const;
 

@@ -16,6 +16,5 @@ class ListViewMirror;
 class TabMirror;
 class FontMapper;
 class InputRouter;
-class ScriptedInput;
 struct LayoutProblem;
 } // namespace tagprops::qt

@@ -95,10 +95,6 @@ QWidget* TabMirror::FocusWidget() const {
     return Bar();
 }
 
-void TabMirror::SyncGeometry() {
-    MirroredWindow::SyncGeometry();
-}
-
 void TabMirror::SyncContent() {
     QTabBar* bar = Bar();
     auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(m_hWnd));

@@ -22,7 +22,6 @@ public:
 protected:
     void SyncContent() override;
     void SyncSelection() override;
-    void SyncGeometry() override;
 
 private:
     void OnTabClicked(int index);

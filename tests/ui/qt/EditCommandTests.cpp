@@ -251,9 +251,9 @@ TEST_F(EditCommandTest, AGridCellIsEditedInPlace) {
     QRect cell;
     QRect editor;
     std::string committed;
+    HWND grid = nullptr;
+    QTableWidget* table = nullptr;
     const int exitCode = EditTable([&](QtDisplay& display) {
-        HWND grid = nullptr;
-        QTableWidget* table = nullptr;
         display.AddStep(
             [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
         display.AddStep([&] {

@@ -5,6 +5,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/ResourceModule.h"
+#include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/Wnd.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -29,6 +31,7 @@ constexpr int kRight = 104;
 constexpr int kAsk = 105;
 constexpr int kFail = 106;
 constexpr int kNested = 107;
+constexpr int kTabs = 108;
 
 mfc::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, int x, int y, int cx,
                              int cy) {
@@ -65,6 +68,7 @@ const mfc::DialogTemplate& TestTemplate() {
             Item(kAsk, "BUTTON", "As&k", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 7, 100, 50, 14),
             Item(kFail, "BUTTON", "&Fail", WS_TABSTOP | BS_PUSHBUTTON, 60, 100, 50, 14),
             Item(kNested, "BUTTON", "&More...", WS_TABSTOP | BS_PUSHBUTTON, 164, 40, 50, 14),
+            Item(kTabs, "SysTabControl32", "", WS_TABSTOP, 110, 60, 104, 30),
             Item(IDOK, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 110, 100, 50, 14),
             Item(IDCANCEL, "BUTTON", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, 164, 100, 50, 14),
         };
@@ -343,6 +347,44 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"Position", kAsk, [](HWND h) { CWnd::FromHandle(h)->MoveWindow(3, 4, 70, 25); },
                    [](QWidget* w) { return w->geometry() == QRect(3, 4, 70, 25); }}),
     [](const ::testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
+
+// A tab control whose second tab cannot be chosen, as a sheet disables server tabs.
+class SecondTabDisabled : public CTabCtrl {
+public:
+    BOOL CanSelectItem(int nItem) const override { return nItem != 1 && CTabCtrl::CanSelectItem(nItem); }
+};
+
+TEST_F(QtDisplayTest, TabsShowTheModelsCaptionsAndDisabledTabsAndClicksSelectThem) {
+    SecondTabDisabled tabs;
+    QTabBar* bar = nullptr;
+    QStringList captions;
+    std::vector<bool> enabled;
+    int afterDisabledClick = -1;
+    int afterClick = -1;
+    display.AddStep([&] {
+        tabs.SubclassWindow(Item(kTabs));
+        for (const char* caption : {"&General", "Server", "Other"}) {
+            tabs.InsertItem(tabs.GetItemCount(), caption);
+        }
+        bar = Widget(kTabs)->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->count(); ++i) {
+            captions.push_back(bar->tabText(i));
+            enabled.push_back(bar->isTabEnabled(i));
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+        afterDisabledClick = tabs.GetCurSel();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+        afterClick = tabs.GetCurSel();
+        EXPECT_EQ(bar->currentIndex(), 2);
+        tabs.UnsubclassWindow();
+    });
+    Run();
+    EXPECT_EQ(captions, QStringList({"&General", "Server", "Other"}));
+    EXPECT_EQ(enabled, std::vector<bool>({true, false, true}));
+    EXPECT_EQ(afterDisabledClick, 0) << "a disabled tab cannot be chosen";
+    EXPECT_EQ(afterClick, 2);
+}
 
 TEST_F(QtDisplayTest, WidgetsStandAtTheModelsRectanglesInDialogUnitsOfTheFont) {
     QRect model;
