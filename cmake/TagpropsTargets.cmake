@@ -58,7 +58,9 @@ endfunction()
 function(tp_test name)
   cmake_parse_arguments(TP "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${TP_SOURCES})
-  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
+  # GCC 12 reports std::map and std::function members of large static case
+  # tables as maybe uninitialized when optimising; the tables are constant.
+  target_compile_options(${name} PRIVATE ${TP_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_libraries(${name} PRIVATE ${TP_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
