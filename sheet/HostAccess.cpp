@@ -21,6 +21,34 @@ CComBSTR ToBSTR(const char* text) {
     return CComBSTR(text ? text : "");
 }
 
+// Reads a text through one of the host's BSTR getters; the output stays as it
+// was when the read fails.
+template <typename Read>
+HRESULT ReadText(Read read, CString& value) {
+    CComBSTR text;
+    HRESULT hr = read(&text);
+    if (SUCCEEDED(hr))
+        value = CString(text.Get());
+    return hr;
+}
+
+template <typename Object>
+HRESULT ReadText(Object* object, HRESULT (Object::*get)(BSTR*), CString& value) {
+    if (!object)
+        return E_POINTER;
+    return ReadText([&](BSTR* text) { return (object->*get)(text); }, value);
+}
+
+// Runs one of the parser library's in-place rewrites of a value.
+HRESULT RewriteValue(HRESULT (*rewrite)(BSTR*), CString& value) {
+    BSTR text = value.AllocSysString();
+    HRESULT hr = rewrite(&text);
+    if (SUCCEEDED(hr))
+        value = CString(text);
+    SysFreeString(text);
+    return hr;
+}
+
 HRESULT TagService(CComPtr<IQXTagService>& service) {
     tp::tags::RegisterTagClasses();
     CComPtr<IUnknown> unknown;
@@ -37,13 +65,7 @@ HRESULT TagService(CComPtr<IQXTagService>& service) {
 } // namespace
 
 HRESULT ItemTagName(IQXHtmlItem* item, CString& name) {
-    if (!item)
-        return E_POINTER;
-    CComBSTR text;
-    HRESULT hr = item->get_TagName(&text);
-    if (SUCCEEDED(hr))
-        name = CString(text.Get());
-    return hr;
+    return ReadText(item, &IQXHtmlItem::get_TagName, name);
 }
 
 HRESULT ItemTag(IQXHtmlItem* item, CComPtr<IQXTag>& tag) {
@@ -129,23 +151,11 @@ HRESULT ItemAttributeNames(IQXHtmlItem* item, CStringArray& names) {
 }
 
 HRESULT TagName(IQXTag* tag, CString& name) {
-    if (!tag)
-        return E_POINTER;
-    CComBSTR text;
-    HRESULT hr = tag->get_Name(&text);
-    if (SUCCEEDED(hr))
-        name = CString(text.Get());
-    return hr;
+    return ReadText(tag, &IQXTag::get_Name, name);
 }
 
 HRESULT TagGUID(IQXTag* tag, CString& guid) {
-    if (!tag)
-        return E_POINTER;
-    CComBSTR text;
-    HRESULT hr = tag->get_TypeGUID(&text);
-    if (SUCCEEDED(hr))
-        guid = CString(text.Get());
-    return hr;
+    return ReadText(tag, &IQXTag::get_TypeGUID, guid);
 }
 
 HRESULT TagServiceGUIDForName(const char* tagName, CString& guid) {
@@ -207,21 +217,11 @@ HRESULT AttributeListNext(IQXAttributeList* list, CString& name) {
 }
 
 HRESULT EscapeValue(CString& value) {
-    BSTR text = value.AllocSysString();
-    HRESULT hr = EscapeAttributeValue(&text);
-    if (SUCCEEDED(hr))
-        value = CString(text);
-    SysFreeString(text);
-    return hr;
+    return RewriteValue(EscapeAttributeValue, value);
 }
 
 HRESULT UnescapeValue(CString& value) {
-    BSTR text = value.AllocSysString();
-    HRESULT hr = UnescapeAttributeValue(&text);
-    if (SUCCEEDED(hr))
-        value = CString(text);
-    SysFreeString(text);
-    return hr;
+    return RewriteValue(UnescapeAttributeValue, value);
 }
 
 BOOL NeedsEscape(const char* name, IQXAttributeList* list) {
@@ -244,11 +244,7 @@ HRESULT DocumentSetModified(IQXHTMLDoc* doc) {
 HRESULT DocumentText(IQXHTMLDoc* doc, CString& text) {
     if (!doc)
         return E_POINTER;
-    CComBSTR value;
-    HRESULT hr = doc->GetText(&value, TRUE);
-    if (SUCCEEDED(hr))
-        text = CString(value.Get());
-    return hr;
+    return ReadText([&](BSTR* value) { return doc->GetText(value, TRUE); }, text);
 }
 
 HRESULT DocumentServerPageObject(IQXHTMLDoc* doc, CComPtr<IDispatch>& object) {
