@@ -1,13 +1,13 @@
 #include "controls/AttributeComboCtrl.h"
 
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CAttributeComboCtrl, CComboBox)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-}
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 CAttributeComboCtrl::CAttributeComboCtrl(UINT nAttributeID, BOOL bAddMissing)
     : CAttributeCtrl(nAttributeID), m_bAddMissing(bAddMissing) {}
@@ -22,10 +22,7 @@ void CAttributeComboCtrl::SetDefaultEntry(const char* text) {
 }
 
 void CAttributeComboCtrl::SetDefaultEntryID(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    SetDefaultEntry(text);
+    SetDefaultEntry(LoadStringOrThrow(id));
 }
 
 CString CAttributeComboCtrl::GetDefaultEntryText() {
@@ -35,9 +32,7 @@ CString CAttributeComboCtrl::GetDefaultEntryText() {
     UINT id = GetDefaultStringID();
     if (id != kNoId && text.LoadString(id))
         return text;
-    if (!text.LoadString(IDS_DEFAULT_ENTRY))
-        AfxThrowResourceException();
-    return text;
+    return LoadStringOrThrow(IDS_DEFAULT_ENTRY);
 }
 
 int CAttributeComboCtrl::AddText(const char* text, int nInsertAt) {
@@ -57,10 +52,7 @@ int CAttributeComboCtrl::AddText(const char* text, int nInsertAt, DWORD_PTR data
 }
 
 int CAttributeComboCtrl::AddStringID(UINT id, int nInsertAt) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return AddText(text, nInsertAt);
+    return AddText(LoadStringOrThrow(id), nInsertAt);
 }
 
 bool CAttributeComboCtrl::IsDropDownList() const {

@@ -1,21 +1,14 @@
 #include "controls/CheckCtrls.h"
 
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 #include "sheet/HTMLTagPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CFlagCheckCtrl, CButton)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-
-CString LoadStringOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
-}
-} // namespace
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 // ---- Flags --------------------------------------------------------------------
 

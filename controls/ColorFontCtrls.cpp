@@ -1,5 +1,6 @@
 #include "controls/ColorFontCtrls.h"
 
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Gdi.h"
 #include "platform/win/FontEnum.h"
@@ -7,19 +8,15 @@
 
 IMPLEMENT_DYNAMIC(CAttributeColorCtrl, CColorCombo)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-}
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 // ---- Colours ------------------------------------------------------------------
 
 CAttributeColorCtrl::CAttributeColorCtrl(UINT nAttributeID) : CAttributeCtrl(nAttributeID) {}
 
 CString CAttributeColorCtrl::GetDefaultValue() {
-    CString text;
-    if (!text.LoadString(IDS_DEFAULT_ENTRY))
-        AfxThrowResourceException();
-    return text;
+    return LoadStringOrThrow(IDS_DEFAULT_ENTRY);
 }
 
 void CAttributeColorCtrl::InitControl() {

@@ -1,5 +1,6 @@
 #include "controls/DocumentComboCtrls.h"
 
+#include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlItem.h"
@@ -11,16 +12,10 @@
 #include "res/resource.h"
 #include "sheet/HTMLTagPropertySheet.h"
 
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
+
 namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-
-CString LoadStringOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
-}
-
 CString TakeBSTR(BSTR text) {
     CString result(text ? text : u"");
     ::SysFreeString(text);

@@ -1,18 +1,11 @@
 #include "controls/TagNameComboCtrls.h"
 
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-
-CString LoadStringOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
-}
-} // namespace
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 // ---- Header level -------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "controls/TextEditCtrls.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/ResourceStrings.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
@@ -12,9 +13,9 @@
 
 IMPLEMENT_DYNAMIC(CAttributeEditCtrl, CEdit)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
+using tp::framework::kNoId;
 
+namespace {
 void ThrowIfFailed(HRESULT hr) {
     if (FAILED(hr))
         AfxThrowOleException(hr);

@@ -1,5 +1,6 @@
 #include "controls/UnitEditCtrls.h"
 
+#include "framework/ResourceStrings.h"
 #include "host/widgets/ControlIds.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
@@ -13,16 +14,8 @@
 
 IMPLEMENT_DYNAMIC(CUnitEditCtrl, CNumberEditCtrl)
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-
-CString LoadStringOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
-}
-} // namespace
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 // The unit list hands its notifications to the control that owns it first.
 class CUnitEditCtrl::CUnitList : public CComboBox {

@@ -1,24 +1,15 @@
 #include "controls/ValueComboCtrls.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 
 #include <array>
 
-namespace {
-
-constexpr UINT kNoId = static_cast<UINT>(-1);
-
-CString LoadStringOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
-}
-
-} // namespace
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 CValueListComboCtrl::CValueListComboCtrl(UINT nAttributeID, UINT nDefaultID, std::vector<UINT> values,
                                          BOOL bAddDefault, BOOL bAddMissing)

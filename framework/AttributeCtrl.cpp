@@ -1,13 +1,13 @@
 #include "framework/AttributeCtrl.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/ResourceStrings.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
 #include "sheet/HTMLTagPropertySheet.h"
 
-namespace {
-constexpr UINT kNoId = static_cast<UINT>(-1);
-}
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
 CAttributeCtrl::CAttributeCtrl(UINT nAttributeID) : m_nAttributeID(nAttributeID) {}
 
@@ -21,10 +21,7 @@ CString CAttributeCtrl::GetAttributeName() {
     UINT id = GetAttributeNameID();
     if (id == kNoId)
         AfxThrowResourceException();
-    CString name;
-    if (!name.LoadString(id))
-        AfxThrowResourceException();
-    return name;
+    return LoadStringOrThrow(id);
 }
 
 UINT CAttributeCtrl::GetAttributeNameID() {
@@ -72,8 +69,7 @@ BOOL CAttributeCtrl::Validate(CString& message) {
     // A refusal without a message is a fault of the control, not of the value.
     if (id == kNoId)
         AfxThrowResourceException();
-    if (!message.LoadString(id))
-        AfxThrowResourceException();
+    message = LoadStringOrThrow(id);
     return FALSE;
 }
 
@@ -173,8 +169,7 @@ BOOL CAttributeCtrl::IsCaseSensitive() {
 }
 
 void CAttributeCtrl::SetDefaultValueID(UINT id) {
-    if (!m_strDefaultValue.LoadString(id))
-        AfxThrowResourceException();
+    m_strDefaultValue = LoadStringOrThrow(id);
 }
 
 void CAttributeCtrl::ActivateAndFocus(CHTMLTagPropertyPage* page) {

@@ -1,11 +1,14 @@
 #include "framework/AttributeGrid.h"
 
 #include "framework/AdvancedPropPage.h"
+#include "framework/ResourceStrings.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 #include "sheet/HTMLTagPropertySheet.h"
 #include "sheet/HostAccess.h"
+
+using tp::framework::LoadStringOrThrow;
 
 namespace {
 
@@ -15,13 +18,6 @@ CString Upper(const CString& text) {
     CString upper(text);
     upper.MakeUpper();
     return upper;
-}
-
-CString LoadOrThrow(UINT id) {
-    CString text;
-    if (!text.LoadString(id))
-        AfxThrowResourceException();
-    return text;
 }
 
 } // namespace
@@ -40,8 +36,8 @@ void CAttributeGrid::PreSubclassWindow() {
     CRect client;
     GetClientRect(&client);
     int half = client.Width() / 2;
-    m_nNameColumn = InsertColumn(0, LoadOrThrow(IDS_ATTRIBUTE_NAME), LVCFMT_LEFT, half);
-    m_nValueColumn = InsertColumn(1, LoadOrThrow(IDS_ATTR_VALUE), LVCFMT_LEFT, client.Width() - half);
+    m_nNameColumn = InsertColumn(0, LoadStringOrThrow(IDS_ATTRIBUTE_NAME), LVCFMT_LEFT, half);
+    m_nValueColumn = InsertColumn(1, LoadStringOrThrow(IDS_ATTR_VALUE), LVCFMT_LEFT, client.Width() - half);
 
     CHTMLTagPropertySheet* sheet = m_pOwnerPage ? m_pOwnerPage->GetSheet() : nullptr;
     if (!sheet || !sheet->GetPropertyPageList())
@@ -126,11 +122,11 @@ BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
         CString upper = Upper(GetItemText(row, m_nNameColumn));
         CString message;
         if (upper.IsEmpty())
-            message = LoadOrThrow(IDS_BLANK_ATTRIBUTE_NAME);
+            message = LoadStringOrThrow(IDS_BLANK_ATTRIBUTE_NAME);
         if (upper == "STYLE" && sheet && sheet->FromPageView())
-            message = LoadOrThrow(IDS_NO_STYLE_FROM_ADVANCED);
+            message = LoadStringOrThrow(IDS_NO_STYLE_FROM_ADVANCED);
         if (!upper.IsEmpty() && IsClaimed(upper))
-            message.Format(LoadOrThrow(IDS_ATTRIBUTE_USED_BY_OTHER_TAB), static_cast<const char*>(upper));
+            message.Format(LoadStringOrThrow(IDS_ATTRIBUTE_USED_BY_OTHER_TAB), static_cast<const char*>(upper));
         if (message.IsEmpty())
             continue;
         CHTMLTagPropertyPage* target = page ? page : GetPage();

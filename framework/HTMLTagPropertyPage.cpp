@@ -1,6 +1,7 @@
 #include "framework/HTMLTagPropertyPage.h"
 
 #include "framework/AttributeCtrl.h"
+#include "framework/ResourceStrings.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
@@ -11,9 +12,10 @@
 
 IMPLEMENT_DYNAMIC(CHTMLTagPropertyPage, CPropertyPageHelp)
 
-namespace {
+using tp::framework::kNoId;
+using tp::framework::LoadStringOrThrow;
 
-constexpr UINT kNoId = static_cast<UINT>(-1);
+namespace {
 
 // A control the focus cannot go to: disabled, or an edit that is read-only.
 bool CannotTakeFocus(CWnd* wnd) {
@@ -59,10 +61,7 @@ CString CHTMLTagPropertyPage::GetPageCaption() {
         CHTMLTagPropertySheet* sheet = GetSheet();
         return sheet ? sheet->GetTagName() : CString();
     }
-    CString caption;
-    if (!caption.LoadString(id))
-        AfxThrowResourceException();
-    return caption;
+    return LoadStringOrThrow(id);
 }
 
 UINT CHTMLTagPropertyPage::GetCaptionID() {
@@ -116,11 +115,8 @@ BOOL CHTMLTagPropertyPage::ApplyChanges(BOOL bApply) {
         if (!control->CheckValid(this))
             return FALSE;
         if (control->RequiresValue() && control->GetControlValue().IsEmpty()) {
-            CString format;
-            if (!format.LoadString(IDS_ATTRIBUTE_HAS_NO_VALUE))
-                AfxThrowResourceException();
             CString message;
-            message.Format(format, static_cast<const char*>(control->GetAttributeName()));
+            message.Format(IDS_ATTRIBUTE_HAS_NO_VALUE, static_cast<const char*>(control->GetAttributeName()));
             if (QXMessageBox(message, kNoId, MB_YESNO | MB_ICONEXCLAMATION, 0) == IDYES) {
                 control->ActivateAndFocus(this);
                 return FALSE;

@@ -33,11 +33,8 @@ constexpr UINT kApplyId = 0x3021;
 const char kTempTitle[] = "Temp Title - should not appear";
 
 CString FormatTitle(const CString& label) {
-    CString format;
-    if (!format.LoadString(IDS_PROPERTIES_TITLE))
-        AfxThrowResourceException();
     CString title;
-    title.Format(format, static_cast<const char*>(label));
+    title.Format(IDS_PROPERTIES_TITLE, static_cast<const char*>(label));
     return title;
 }
 
