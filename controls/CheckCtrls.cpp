@@ -15,11 +15,14 @@ using tp::framework::LoadStringOrThrow;
 CFlagCheckCtrl::CFlagCheckCtrl(UINT nAttributeID, BOOL bInverted)
     : CAttributeCtrl(nAttributeID), m_bInverted(bInverted ? TRUE : FALSE) {}
 
-void CFlagCheckCtrl::SetFlagState(BOOL present) {
-    bool checked = (present ? TRUE : FALSE) != m_bInverted;
+void CFlagCheckCtrl::ShowChecked(bool checked) {
     int state = checked ? BST_CHECKED : BST_UNCHECKED;
     if (GetCheck() != state)
         SetCheck(state);
+}
+
+void CFlagCheckCtrl::SetFlagState(BOOL present) {
+    ShowChecked((present ? TRUE : FALSE) != m_bInverted);
 }
 
 BOOL CFlagCheckCtrl::GetFlagState() {
@@ -79,20 +82,12 @@ void CValueCheckCtrl::SetControlValue(const char* value) {
         // Neither value: shown as the default state and left in the tag unless changed.
         m_strBaseline.Empty();
     }
-    int check = state ? BST_CHECKED : BST_UNCHECKED;
-    if (GetCheck() != check)
-        SetCheck(check);
+    ShowChecked(state != 0);
 }
 
 void CValueCheckCtrl::SetFlagState(BOOL) {}
 
 BOOL CValueCheckCtrl::GetFlagState() {
-    return TRUE;
-}
-
-BOOL CValueCheckCtrl::IsValueValid(UINT* pMsgId) {
-    if (pMsgId)
-        *pMsgId = kNoId;
     return TRUE;
 }
 
@@ -168,13 +163,10 @@ void CFrameBorderCheckCtrl::SetControlValue(const char* value) {
         m_strBaseline.Empty();
     else
         m_strBaseline = word;
-    int check = state ? BST_CHECKED : BST_UNCHECKED;
-    if (GetCheck() != check)
-        SetCheck(check);
+    ShowChecked(state != 0);
 }
 
 CString CFrameBorderCheckCtrl::GetControlValue() {
-    LoadWords();
     LoadWords();
     int state = GetCheck() == BST_CHECKED ? 1 : 0;
     if (state == m_nDefaultState)
@@ -189,16 +181,6 @@ CHeaderCellCheckCtrl::CHeaderCellCheckCtrl(BOOL bTHWhenChecked)
 
 CString CHeaderCellCheckCtrl::GetAttributeName() {
     return LoadStringOrThrow(IDS_TD_OR_TH_CONTROL);
-}
-
-void CHeaderCellCheckCtrl::SetFlagState(BOOL present) {
-    int check = present ? BST_CHECKED : BST_UNCHECKED;
-    if (GetCheck() != check)
-        SetCheck(check);
-}
-
-BOOL CHeaderCellCheckCtrl::GetFlagState() {
-    return GetCheck() == BST_CHECKED;
 }
 
 void CHeaderCellCheckCtrl::LoadFromTag(BOOL) {

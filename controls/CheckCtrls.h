@@ -19,6 +19,9 @@ public:
     BOOL IsValueValid(UINT* pMsgId) override;
 
 protected:
+    // Shows the state without a click: nothing is sent when it is shown already.
+    void ShowChecked(bool checked);
+
     BOOL m_bInverted;
 };
 
@@ -43,7 +46,6 @@ public:
     void SetControlValue(const char* value) override;
     void SetFlagState(BOOL present) override;
     BOOL GetFlagState() override;
-    BOOL IsValueValid(UINT* pMsgId) override;
 };
 
 // BGPROPERTIES=FIXED: "Scroll image" checked means the attribute is absent.
@@ -120,8 +122,6 @@ public:
 
     CString GetAttributeName() override;
     BOOL EditsTagName() override { return TRUE; }
-    void SetFlagState(BOOL present) override;
-    BOOL GetFlagState() override;
     void SaveToTag() override;
     void LoadFromTag(BOOL bUpdateControl) override;
 
