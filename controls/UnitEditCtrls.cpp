@@ -1,7 +1,7 @@
 #include "controls/UnitEditCtrls.h"
 
 #include "framework/ResourceStrings.h"
-#include "host/widgets/ControlIds.h"
+#include "host/widgets/SiblingWindows.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Gdi.h"
@@ -100,9 +100,7 @@ void CUnitEditCtrl::CreateUnitList() {
         dc.SelectObject(oldFont);
     }
 
-    RECT editRect{};
-    GetWindowRect(&editRect);
-    parent->ScreenToClient(&editRect);
+    RECT editRect = tp::widgets::RectInParent(*this);
     int left = editRect.right + 5;
     if (GetSpinCtrl())
         left += GetSpinEditWidth() + 5;
@@ -116,8 +114,7 @@ void CUnitEditCtrl::CreateUnitList() {
         m_pUnitList.reset();
         AfxThrowUserException();
     }
-    // Right after the edit in z-order, so that it follows the edit in tab order.
-    m_pUnitList->SetWindowPos(this, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    tp::widgets::PlaceAfter(*m_pUnitList, *this);
     m_pUnitList->SetFont(GetFont());
 
     m_mapUnitIndex.clear();
@@ -150,9 +147,7 @@ void CUnitEditCtrl::MatchEditHeight() {
         listHeight = metrics.tmHeight + 8;
         dc.SelectObject(oldFont);
     }
-    RECT editRect{};
-    GetWindowRect(&editRect);
-    parent->ScreenToClient(&editRect);
+    RECT editRect = tp::widgets::RectInParent(*this);
     int editHeight = editRect.bottom - editRect.top;
     if (listHeight <= 0 || listHeight == editHeight)
         return;
@@ -160,14 +155,10 @@ void CUnitEditCtrl::MatchEditHeight() {
     int delta = newTop - editRect.top;
     MoveWindow(editRect.left, newTop, editRect.right - editRect.left, listHeight);
     if (CWnd* spin = GetSpinCtrl()) {
-        RECT spinRect{};
-        spin->GetWindowRect(&spinRect);
-        parent->ScreenToClient(&spinRect);
+        RECT spinRect = tp::widgets::RectInParent(*spin);
         spin->MoveWindow(spinRect.left, newTop, spinRect.right - spinRect.left, spinRect.bottom - newTop);
     }
-    RECT listRect{};
-    list->GetWindowRect(&listRect);
-    parent->ScreenToClient(&listRect);
+    RECT listRect = tp::widgets::RectInParent(*list);
     list->MoveWindow(listRect.left, listRect.top + delta, listRect.right - listRect.left,
                      listRect.bottom - listRect.top);
 }

@@ -1,6 +1,6 @@
 #include "host/widgets/QXBrowseEdit.h"
 
-#include "host/widgets/ControlIds.h"
+#include "host/widgets/SiblingWindows.h"
 #include "platform/mfc/Button.h"
 
 #include <algorithm>
@@ -40,9 +40,7 @@ void CQXBrowseEdit::PreSubclassWindow() {
     CWnd* parent = GetParent();
     if (!parent)
         return;
-    RECT rc{};
-    GetWindowRect(&rc);
-    parent->ScreenToClient(&rc);
+    RECT rc = tp::widgets::RectInParent(*this);
     int height = rc.bottom - rc.top;
     int buttonWidth = height;
     // The edit gives up room for a square button; a very narrow edit keeps half its width.
@@ -57,7 +55,7 @@ void CQXBrowseEdit::PreSubclassWindow() {
         return;
     }
     m_pButton->SetFont(GetFont());
-    m_pButton->SetWindowPos(this, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    tp::widgets::PlaceAfter(*m_pButton, *this);
     if (!IsWindowEnabled())
         m_pButton->EnableWindow(FALSE);
 }

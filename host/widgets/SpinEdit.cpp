@@ -1,5 +1,7 @@
 #include "host/widgets/SpinEdit.h"
 
+#include "host/widgets/SiblingWindows.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -81,9 +83,7 @@ void CSpinEdit::PreSubclassWindow() {
     CWnd* parent = GetParent();
     if (!parent)
         return;
-    RECT rc{};
-    GetWindowRect(&rc);
-    parent->ScreenToClient(&rc);
+    RECT rc = tp::widgets::RectInParent(*this);
     RECT spinRect{rc.right, rc.top, rc.right + GetSpinEditWidth(), rc.bottom};
     m_pSpin = std::make_unique<CSpinButton>(*this);
     // The spin button has no id of its own and no tab stop: the edit takes the keys.
@@ -92,7 +92,7 @@ void CSpinEdit::PreSubclassWindow() {
         m_pSpin.reset();
         return;
     }
-    m_pSpin->SetWindowPos(this, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    tp::widgets::PlaceAfter(*m_pSpin, *this);
 }
 
 LRESULT CSpinEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,4 @@
-#include "host/widgets/ControlIds.h"
+#include "host/widgets/SiblingWindows.h"
 
 #include "platform/mfc/Wnd.h"
 
@@ -17,6 +17,18 @@ UINT FindFreeControlId(const CWnd* pParent) {
             return static_cast<UINT>(id);
     }
     return 1;
+}
+
+RECT RectInParent(const CWnd& wnd) {
+    RECT rect{};
+    wnd.GetWindowRect(&rect);
+    if (CWnd* parent = wnd.GetParent())
+        parent->ScreenToClient(&rect);
+    return rect;
+}
+
+void PlaceAfter(CWnd& sibling, const CWnd& control) {
+    sibling.SetWindowPos(&control, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 } // namespace tp::widgets
