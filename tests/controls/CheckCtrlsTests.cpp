@@ -95,19 +95,12 @@ TEST_P(CheckTest, ShowsAndWritesTheState) {
     if (c.set)
         steps.push_back(Check(kControlId, *c.set));
     steps.push_back(OK());
-
-    sheettest::Page doc(c.page);
-    sheettest::Recorder recorder;
-    auto sheet = sheettest::SourceSheet(doc.Item(c.tag), recorder);
-    sheet->AddPage(page);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    steps.insert(steps.begin(), std::function<void()>([raw, page] { raw->SetActivePage(page); }));
-    sheettest::SheetRun run(*sheet, steps);
+    Outcome outcome = RunPage(c.page, c.tag, page, std::move(steps));
 
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(doc.Text(), c.expectedPage);
+    EXPECT_EQ(outcome.text, c.expectedPage);
     if (!c.set) {
-        EXPECT_TRUE(recorder.saved.empty());
+        EXPECT_FALSE(outcome.saved);
     }
 }
 

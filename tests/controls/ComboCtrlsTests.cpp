@@ -108,20 +108,13 @@ TEST_P(ComboTest, ShowsAndWritesTheValue) {
     if (c.chosen)
         steps.push_back(Choose(kControlId, c.chosen));
     steps.push_back(OK());
-
-    sheettest::Page doc(c.page);
-    sheettest::Recorder recorder;
-    auto sheet = sheettest::SourceSheet(doc.Item(c.tag), recorder);
-    sheet->AddPage(page);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    steps.insert(steps.begin(), std::function<void()>([raw, page] { raw->SetActivePage(page); }));
-    sheettest::SheetRun run(*sheet, steps);
+    Outcome outcome = RunPage(c.page, c.tag, page, std::move(steps));
 
     EXPECT_STREQ(shown, c.shown);
-    EXPECT_EQ(doc.Text(), c.expectedPage);
+    EXPECT_EQ(outcome.text, c.expectedPage);
     // A page left as loaded writes nothing at all.
     if (!c.chosen) {
-        EXPECT_TRUE(recorder.saved.empty());
+        EXPECT_FALSE(outcome.saved);
     }
 }
 

@@ -66,8 +66,6 @@ private:
     mfc::DialogTemplate m_template;
 };
 
-// The sheet of the first element of a tag name, in the source view or the
-// design view, with the page added and shown first.
 struct Outcome {
     int result = 0;
     std::string text;                  // the page after the run
@@ -75,22 +73,27 @@ struct Outcome {
     bool saved = false;
 };
 
-template <class T>
-Outcome RunPage(const std::string& html, const char* tagName, OneControlPage<T>* page,
-                std::vector<sheettest::Step> steps) {
-    sheettest::Page doc(html);
-    sheettest::Recorder recorder;
-    auto sheet = sheettest::SourceSheet(doc.Item(tagName), recorder);
-    sheet->AddPage(page);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    steps.insert(steps.begin(), std::function<void()>([raw, page] { raw->SetActivePage(page); }));
-    sheettest::SheetRun run(*sheet, std::move(steps));
+// Runs a sheet of doc with the page added and shown first.
+inline Outcome RunSheet(CHTMLTagPropertySheet& sheet, CHTMLTagPropertyPage* page, std::vector<sheettest::Step> steps,
+                        const sheettest::Page& doc, const sheettest::Recorder& recorder) {
+    sheet.AddPage(page);
+    steps.insert(steps.begin(), std::function<void()>([&sheet, page] { sheet.SetActivePage(page); }));
+    sheettest::SheetRun run(sheet, std::move(steps));
     Outcome outcome;
     outcome.result = run.result;
     outcome.text = doc.Text();
     outcome.messages = run.Messages();
     outcome.saved = !recorder.saved.empty();
     return outcome;
+}
+
+// The source-view sheet of the first element of a tag name, with the page added and shown first.
+inline Outcome RunPage(const std::string& html, const char* tagName, CHTMLTagPropertyPage* page,
+                       std::vector<sheettest::Step> steps) {
+    sheettest::Page doc(html);
+    sheettest::Recorder recorder;
+    auto sheet = sheettest::SourceSheet(doc.Item(tagName), recorder);
+    return RunSheet(*sheet, page, std::move(steps), doc, recorder);
 }
 
 inline mfc::Action Choose(int id, std::string item) {

@@ -22,8 +22,7 @@ using namespace controltest;
 using sheettest::OK;
 using sheettest::SetText;
 
-template <class T>
-Outcome RunDesign(const std::string& html, const char* tagName, OneControlPage<T>* page,
+Outcome RunDesign(const std::string& html, const char* tagName, CHTMLTagPropertyPage* page,
                   std::vector<sheettest::Step> steps) {
     sheettest::Page doc(html);
     sheettest::DesignView view(doc);
@@ -32,16 +31,7 @@ Outcome RunDesign(const std::string& html, const char* tagName, OneControlPage<T
     auto sheet = std::make_unique<CHTMLTagPropertySheet>(
         element, view.Document(), "/site/page.html", 7, nullptr, &sheettest::Recorder::Saved,
         &sheettest::Recorder::AboutToSave, &recorder, FALSE, nullptr);
-    sheet->AddPage(page);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    steps.insert(steps.begin(), std::function<void()>([raw, page] { raw->SetActivePage(page); }));
-    sheettest::SheetRun run(*sheet, std::move(steps));
-    Outcome outcome;
-    outcome.result = run.result;
-    outcome.text = doc.Text();
-    outcome.messages = run.Messages();
-    outcome.saved = !recorder.saved.empty();
-    return outcome;
+    return RunSheet(*sheet, page, std::move(steps), doc, recorder);
 }
 
 TEST(InnerTextEdit, ShowsOneLineAndReplacesTheText) {
