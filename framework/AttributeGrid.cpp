@@ -126,7 +126,8 @@ BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
         if (upper == "STYLE" && sheet && sheet->FromPageView())
             message = LoadStringOrThrow(IDS_NO_STYLE_FROM_ADVANCED);
         if (!upper.IsEmpty() && IsClaimed(upper))
-            message.Format(LoadStringOrThrow(IDS_ATTRIBUTE_USED_BY_OTHER_TAB), static_cast<const char*>(upper));
+            message.Format(LoadStringOrThrow(IDS_ATTRIBUTE_USED_BY_OTHER_TAB),
+                           static_cast<const char*>(upper));
         if (message.IsEmpty())
             continue;
         CHTMLTagPropertyPage* target = page ? page : GetPage();

@@ -23,8 +23,7 @@ CComBSTR ToBSTR(const char* text) {
 
 // Reads a text through one of the host's BSTR getters; the output stays as it
 // was when the read fails.
-template <typename Read>
-HRESULT ReadText(Read read, CString& value) {
+template <typename Read> HRESULT ReadText(Read read, CString& value) {
     CComBSTR text;
     HRESULT hr = read(&text);
     if (SUCCEEDED(hr))
@@ -32,8 +31,7 @@ HRESULT ReadText(Read read, CString& value) {
     return hr;
 }
 
-template <typename Object>
-HRESULT ReadText(Object* object, HRESULT (Object::*get)(BSTR*), CString& value) {
+template <typename Object> HRESULT ReadText(Object* object, HRESULT (Object::*get)(BSTR*), CString& value) {
     if (!object)
         return E_POINTER;
     return ReadText([&](BSTR* text) { return (object->*get)(text); }, value);

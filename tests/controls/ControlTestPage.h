@@ -74,8 +74,9 @@ struct Outcome {
 };
 
 // Runs a sheet of doc with the page added and shown first.
-inline Outcome RunSheet(CHTMLTagPropertySheet& sheet, CHTMLTagPropertyPage* page, std::vector<sheettest::Step> steps,
-                        const sheettest::Page& doc, const sheettest::Recorder& recorder) {
+inline Outcome RunSheet(CHTMLTagPropertySheet& sheet, CHTMLTagPropertyPage* page,
+                        std::vector<sheettest::Step> steps, const sheettest::Page& doc,
+                        const sheettest::Recorder& recorder) {
     sheet.AddPage(page);
     steps.insert(steps.begin(), std::function<void()>([&sheet, page] { sheet.SetActivePage(page); }));
     sheettest::SheetRun run(sheet, std::move(steps));
