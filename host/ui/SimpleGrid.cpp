@@ -492,7 +492,7 @@ mfc::InputResult CSimpleGrid::AutomateGrid(mfc::GridVerb verb, int row, int colu
     using mfc::InputResult;
     if (std::string why = mfc::WhyUnreachable(GetSafeHwnd()); !why.empty())
         return InputResult::Refused(why);
-    auto pressOr = [this](CButton* button, const char* what, auto fallback) -> InputResult {
+    auto pressOr = [](CButton* button, const char* what, auto fallback) -> InputResult {
         if (button && button->GetSafeHwnd())
             return mfc::Click(button->GetSafeHwnd());
         if (!fallback())
