@@ -1,5 +1,5 @@
 // Controls bound to more than one attribute's text: the element's inner text,
-// the document's title and charset (design view), the names of the page's
+// the document's title, charset (design view) and server language, the names of the page's
 // maps, the installed font faces, and the rendered size of an image in the
 // page view.
 
@@ -109,6 +109,31 @@ TEST(CharsetCombo, ShowsTheDescriptionAndWritesTheName) {
          Choose(kControlId, "windows-1252 (Western European Windows)"), OK()});
     EXPECT_EQ(std::string(shown).rfind("utf-8", 0), 0u) << shown;
     EXPECT_NE(outcome.text.find("charset=windows-1252"), std::string::npos) << outcome.text;
+}
+
+// The document's server language: what the page declares, else JavaScript;
+// a language chosen is the document's afterwards.
+TEST(ServerLanguageCombo, ShowsAndWritesTheDocumentsLanguage) {
+    struct Case {
+        const char* html;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{R"(<%@ page language="JScript" %><p>x</p>)", "JScript"}, Case{"<p>x</p>", "JavaScript"}}) {
+        auto* page = new OneControlPage<CServerLanguageComboCtrl>("COMBOBOX", kListStyle);
+        CString shown;
+        sheettest::Page doc(c.html);
+        sheettest::Recorder recorder;
+        auto sheet = sheettest::SourceSheet(doc.Item("p"), recorder);
+        RunSheet(*sheet, page,
+                 {std::function<void()>([&] { page->control.GetWindowText(shown); }),
+                  Choose(kControlId, "VBScript"), OK()},
+                 doc, recorder);
+        CComBSTR language;
+        ASSERT_EQ(doc.Doc()->get_ServerLanguage(&language), S_OK);
+        EXPECT_STREQ(shown, c.shown) << c.html;
+        EXPECT_STREQ(CString(language.Get()), "VBScript") << c.html;
+    }
 }
 
 TEST(SwitchStyleCombo, EditPartBecomesReadOnlyAndEditableAgain) {
