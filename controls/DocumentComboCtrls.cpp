@@ -15,14 +15,6 @@
 using tp::framework::kNoId;
 using tp::framework::LoadStringOrThrow;
 
-namespace {
-CString TakeBSTR(BSTR text) {
-    CString result(text ? text : u"");
-    ::SysFreeString(text);
-    return result;
-}
-} // namespace
-
 // ---- Charset ------------------------------------------------------------------
 
 CCharsetComboCtrl::CCharsetComboCtrl() : CAttributeComboCtrl(kNoId, FALSE) {}
@@ -41,10 +33,10 @@ CString CCharsetComboCtrl::GetTagValue() {
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return CString();
-    BSTR text = nullptr;
+    CComBSTR text;
     if (FAILED(document->get_charset(&text)))
         return CString();
-    CString charset = TakeBSTR(text);
+    CString charset(text.Get());
     if (charset.IsEmpty())
         return charset;
     int index = FindString(-1, charset);
@@ -64,9 +56,7 @@ void CCharsetComboCtrl::SaveToTag() {
     int blank = value.Find(' ');
     if (blank >= 0)
         value = value.Left(blank);
-    BSTR charset = value.AllocSysString();
-    HRESULT hr = document->put_charset(charset);
-    ::SysFreeString(charset);
+    HRESULT hr = document->put_charset(CComBSTR(value));
     if (FAILED(hr))
         AfxThrowOleException(hr);
 }
@@ -94,9 +84,9 @@ CString CServerLanguageComboCtrl::GetTagValue() {
     CComPtr<IQXHTMLDoc> doc;
     CHTMLTagPropertySheet* sheet = GetSheet();
     if (sheet && SUCCEEDED(sheet->GetDocOfCurrentPage(&doc)) && doc) {
-        BSTR text = nullptr;
+        CComBSTR text;
         if (SUCCEEDED(doc->get_ServerLanguage(&text)))
-            language = TakeBSTR(text);
+            language = CString(text.Get());
     }
     if (language.IsEmpty())
         language = LoadStringOrThrow(IDS_VAL_JAVASCRIPT);
@@ -108,9 +98,7 @@ void CServerLanguageComboCtrl::SaveToTag() {
     CHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet || FAILED(sheet->GetDocOfCurrentPage(&doc)) || !doc)
         return;
-    BSTR language = GetControlValue().AllocSysString();
-    HRESULT hr = doc->put_ServerLanguage(language);
-    ::SysFreeString(language);
+    HRESULT hr = doc->put_ServerLanguage(CComBSTR(GetControlValue()));
     if (FAILED(hr))
         AfxThrowOleException(hr);
 }
@@ -128,27 +116,23 @@ void CMapNameComboCtrl::InitControl() {
     if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, &tagList)) || !tree || !tagList)
         return;
     CComPtr<IQXTagCollection> maps;
-    BSTR mapName = CString("MAP").AllocSysString();
-    HRESULT hr = tagList->GetTagsByName(tree, mapName, &maps);
-    ::SysFreeString(mapName);
-    if (FAILED(hr) || !maps)
+    if (FAILED(tagList->GetTagsByName(tree, CComBSTR("MAP"), &maps)) || !maps)
         return;
     LONG count = 0;
     maps->get_Count(&count);
-    BSTR nameAttribute = CString("NAME").AllocSysString();
+    CComBSTR nameAttribute("NAME");
     for (LONG i = 0; i < count; ++i) {
         CComPtr<IQXHtmlItem> item;
         if (FAILED(maps->Item(i, &item)) || !item)
             continue;
-        BSTR value = nullptr;
+        CComBSTR value;
         if (FAILED(item->GetAttribute(nameAttribute, &value)) || !value)
             continue;
-        CString name = TakeBSTR(value);
+        CString name(value.Get());
         if (name.IsEmpty())
             continue;
         CString entry;
         entry.Format("#%s", static_cast<LPCTSTR>(name));
         AddText(entry);
     }
-    ::SysFreeString(nameAttribute);
 }
