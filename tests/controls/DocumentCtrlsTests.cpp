@@ -1,7 +1,7 @@
 // Controls bound to more than one attribute's text: the element's inner text,
-// the document's title, charset (design view) and server language, the names of the page's
-// maps, the installed font faces, and the rendered size of an image in the
-// page view.
+// the document's title, charset (design view) and server language, the names
+// of the page's maps, the installed font faces, and the rendered size of an
+// image in the page view.
 
 #include "controls/ColorFontCtrls.h"
 #include "controls/DocumentComboCtrls.h"
