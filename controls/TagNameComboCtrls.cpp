@@ -7,6 +7,22 @@
 using tp::framework::kNoId;
 using tp::framework::LoadStringOrThrow;
 
+namespace {
+
+struct ListKind {
+    const char* tagName;
+    UINT descriptionId;
+};
+
+constexpr std::array<ListKind, 4> kListKinds = {{
+    {"UL", IDS_UNORDERED_LIST},
+    {"OL", IDS_ORDERED_LIST},
+    {"MENU", IDS_MENU},
+    {"DIR", IDS_DIRECTORY_LIST},
+}};
+
+} // namespace
+
 // ---- Header level -------------------------------------------------------------
 
 CHeaderLevelComboCtrl::CHeaderLevelComboCtrl() : CAttributeComboCtrl(kNoId, FALSE) {}
@@ -43,10 +59,9 @@ CString CListTypeComboCtrl::GetAttributeName() {
 }
 
 void CListTypeComboCtrl::InitControl() {
-    m_nUnordered = AddStringID(IDS_UNORDERED_LIST);
-    m_nOrdered = AddStringID(IDS_ORDERED_LIST);
-    m_nMenu = AddStringID(IDS_MENU);
-    m_nDirectory = AddStringID(IDS_DIRECTORY_LIST);
+    static_assert(kListKinds.size() == std::tuple_size_v<decltype(m_nKindIndex)>);
+    for (size_t i = 0; i < kListKinds.size(); ++i)
+        m_nKindIndex[i] = AddStringID(kListKinds[i].descriptionId);
 }
 
 void CListTypeComboCtrl::LoadFromTag(BOOL) {
@@ -58,27 +73,23 @@ void CListTypeComboCtrl::LoadFromTag(BOOL) {
 
 CString CListTypeComboCtrl::GetControlValue() {
     int sel = GetCurSel();
-    if (sel == m_nUnordered)
-        return "UL";
-    if (sel == m_nOrdered)
-        return "OL";
-    if (sel == m_nMenu)
-        return "MENU";
-    return "DIR";
+    for (size_t i = 0; i + 1 < kListKinds.size(); ++i) {
+        if (sel == m_nKindIndex[i])
+            return kListKinds[i].tagName;
+    }
+    // The last kind stands for any other selection.
+    return kListKinds.back().tagName;
 }
 
 void CListTypeComboCtrl::SetControlValue(const char* value) {
     CString v(value);
-    if (v == "UL")
-        SelectIndex(m_nUnordered);
-    else if (v == "OL")
-        SelectIndex(m_nOrdered);
-    else if (v == "MENU")
-        SelectIndex(m_nMenu);
-    else if (v == "DIR")
-        SelectIndex(m_nDirectory);
-    else
-        AfxThrowUserException();
+    for (size_t i = 0; i < kListKinds.size(); ++i) {
+        if (v == kListKinds[i].tagName) {
+            SelectIndex(m_nKindIndex[i]);
+            return;
+        }
+    }
+    AfxThrowUserException();
 }
 
 void CListTypeComboCtrl::SaveToTag() {

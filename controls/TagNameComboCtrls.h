@@ -4,6 +4,8 @@
 
 #include "controls/AttributeComboCtrl.h"
 
+#include <array>
+
 class CHeaderLevelComboCtrl : public CAttributeComboCtrl {
 public:
     CHeaderLevelComboCtrl();
@@ -29,8 +31,6 @@ public:
     void SetControlValue(const char* value) override;
 
 private:
-    int m_nUnordered = -1;
-    int m_nOrdered = -1;
-    int m_nMenu = -1;
-    int m_nDirectory = -1;
+    // The list's index of each kind of list, in the order of the kinds' table.
+    std::array<int, 4> m_nKindIndex{-1, -1, -1, -1};
 };
