@@ -3,12 +3,11 @@
 // The tag list of the service: one definition object per row of the tag table,
 // made once and shared by every caller.
 
+#include "host/tags/CQXTag.h"
 #include "host/tags/IQXTagList.h"
 #include "platform/com/Unknown.h"
 
 #include <vector>
-
-class CQXTag;
 
 class CQXTagList final : public com::ComObject<IQXTagList> {
 public:
