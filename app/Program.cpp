@@ -34,6 +34,21 @@ void PrintFailure(const Failure& failure) {
     std::cerr << failure.message << "\n";
 }
 
+// Says why and gives the exit code to return.
+int Fail(const Failure& failure) {
+    PrintFailure(failure);
+    return failure.exitCode;
+}
+
+// Opens the page and builds the sheet for the element the options choose.
+std::optional<Failure> OpenPageAndBuildSheet(const Options& options, OpenedPage& page,
+                                             std::unique_ptr<SheetRun>& run) {
+    if (auto failure = page.Open(options))
+        return failure;
+    run = std::make_unique<SheetRun>(options, page);
+    return run->Build();
+}
+
 bool ReadScriptText(const std::string& path, std::string& text, std::string& error) {
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -71,15 +86,10 @@ bool WriteOutput(const Options& options, const std::string& text, std::string& e
 
 int RunShow(const Options& options) {
     OpenedPage page;
-    if (auto failure = page.Open(options)) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
-    SheetRun run(options, page);
-    if (auto failure = run.Build()) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
+    std::unique_ptr<SheetRun> sheetRun;
+    if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
+        return Fail(*failure);
+    SheetRun& run = *sheetRun;
     SheetState state;
     CHTMLTagPropertySheet& sheet = run.Sheet();
     ShowActionSource source([&sheet] { return sheet.GetPageCount(); },
@@ -94,10 +104,8 @@ int RunShow(const Options& options) {
         [&messages](const mfc::MessageBoxRecord& box) { messages.push_back(box.text); });
     mfc::DisplayScope scope(display);
     int result = IDCANCEL;
-    if (auto failure = run.DoModal(result)) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
+    if (auto failure = run.DoModal(result))
+        return Fail(*failure);
     if (display.Failure()) {
         PrintFailure({kExitUsageError, "tagprops: " + display.Failure()->reason});
         return kExitUsageError;
@@ -115,8 +123,7 @@ int RunShow(const Options& options) {
     }
     std::string error;
     if (!WriteOutput(options, text, error)) {
-        PrintFailure({kExitFileError, error});
-        return kExitFileError;
+        return Fail({kExitFileError, error});
     }
     return kExitOk;
 }
@@ -136,15 +143,10 @@ int RunScript(const Options& options) {
     }
 
     OpenedPage page;
-    if (auto failure = page.Open(options)) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
-    SheetRun run(options, page);
-    if (auto failure = run.Build()) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
+    std::unique_ptr<SheetRun> sheetRun;
+    if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
+        return Fail(*failure);
+    SheetRun& run = *sheetRun;
 
     Transcript transcript;
     CHTMLTagPropertySheet& sheet = run.Sheet();
@@ -158,10 +160,8 @@ int RunScript(const Options& options) {
     int result = IDCANCEL;
     {
         mfc::DisplayScope scope(display);
-        if (auto failure = run.DoModal(result)) {
-            PrintFailure(*failure);
-            return failure->exitCode;
-        }
+        if (auto failure = run.DoModal(result))
+            return Fail(*failure);
     }
     transcript.SetResult(result == IDOK);
 
@@ -182,14 +182,9 @@ int RunScript(const Options& options) {
 
     std::string text = options.json ? DumpJson(transcript.ToJson()) + "\n" : transcript.ToText();
     if (!WriteOutput(options, text, error)) {
-        PrintFailure({kExitFileError, error});
-        return kExitFileError;
+        return Fail({kExitFileError, error});
     }
-    if (failure) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
-    return kExitOk;
+    return failure ? Fail(*failure) : kExitOk;
 }
 
 int RunEdit(const Options& options) {
@@ -216,15 +211,10 @@ int RunEdit(const Options& options) {
     }
 
     OpenedPage page;
-    if (auto failure = page.Open(options)) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
-    SheetRun run(options, page);
-    if (auto failure = run.Build()) {
-        PrintFailure(*failure);
-        return failure->exitCode;
-    }
+    std::unique_ptr<SheetRun> sheetRun;
+    if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
+        return Fail(*failure);
+    SheetRun& run = *sheetRun;
     // OK and Apply save the page, each time the sheet wrote to it.
     std::optional<Failure> saveFailure;
     std::string lastSaved = page.CurrentText();
@@ -242,10 +232,8 @@ int RunEdit(const Options& options) {
     int result = IDCANCEL;
     {
         mfc::DisplayScope scope(*display);
-        if (auto failure = run.DoModal(result)) {
-            PrintFailure(*failure);
-            return failure->exitCode;
-        }
+        if (auto failure = run.DoModal(result))
+            return Fail(*failure);
     }
     std::cout << "result: " << (result == IDOK ? "OK" : "Cancel") << std::endl;
     return saveFailure ? saveFailure->exitCode : kExitOk;
