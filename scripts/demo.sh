@@ -26,14 +26,7 @@ printf '%s\n' "$sheet"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r examples/site/. "$work/"
-# The Table tab has a Width field; a build without the Table page still lists
-# WIDTH in the Advanced tab's grid.
-if grep -q '"Width"' <<<"$sheet"; then
-  script='set "Width:" 60\nclick OK\n'
-else
-  row=$(sed -n 's/^ *row \([0-9]*\): "WIDTH".*/\1/p' <<<"$sheet")
-  script="tab Advanced\ngrid #1004 edit ${row:-0} 1 60%%\nclick OK\n"
-fi
+script='set "Width:" 60\nclick OK\n'
 echo "== tagprops run on a copy of the page: set the width to 60% and press OK"
 printf "$script" | "$bin" run "$work/index.html" --select "table" --script -
 diff -u "$page" "$work/index.html" || true
