@@ -7,6 +7,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/Wnd.h"
+#include "tests/platform/mfc/WindowTestSupport.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 
@@ -33,19 +34,7 @@ constexpr int kFail = 106;
 constexpr int kNested = 107;
 constexpr int kTabs = 108;
 
-mfc::DialogItemTemplate Item(int id, const char* cls, const char* text, DWORD style, int x, int y, int cx,
-                             int cy) {
-    mfc::DialogItemTemplate item;
-    item.id = id;
-    item.windowClass = cls;
-    item.text = text;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using wndtest::Item;
 
 const mfc::DialogTemplate& TestTemplate() {
     static const mfc::DialogTemplate t = [] {
