@@ -46,6 +46,18 @@ std::vector<sheettest::Step> Steps(OneControlPage<T>* page, const UnitCase& c, C
     return steps;
 }
 
+// Runs one case on a page holding one unit edit: the number and unit shown
+// after loading, the page written after the case's steps, and no message.
+template <class T> void ExpectUnitCase(OneControlPage<T>* page, const UnitCase& c) {
+    CString number;
+    CString unit;
+    Outcome outcome = RunPage(c.page, "font", page, Steps(page, c, number, unit));
+    EXPECT_STREQ(number, c.shownNumber);
+    EXPECT_STREQ(unit, c.shownUnit);
+    EXPECT_EQ(outcome.text, c.expectedPage);
+    EXPECT_TRUE(outcome.messages.empty());
+}
+
 // SIZE of a FONT: on the 1-to-7 scale or relative to the base font.
 const UnitCase kFontSizeCases[] = {
     {"an absent size shows 0 on the scale and writes nothing", R"(<font>x</font>)", "0",
@@ -73,13 +85,7 @@ class FontSizeTest : public ::testing::TestWithParam<UnitCase> {};
 TEST_P(FontSizeTest, LoadsAndWritesTheUnitAsASign) {
     const UnitCase& c = GetParam();
     auto* page = new OneControlPage<CFontSizeEditCtrl>("EDIT", kEditStyle, IDS_ATTR_SIZE);
-    CString number;
-    CString unit;
-    Outcome outcome = RunPage(c.page, "font", page, Steps(page, c, number, unit));
-    EXPECT_STREQ(number, c.shownNumber);
-    EXPECT_STREQ(unit, c.shownUnit);
-    EXPECT_EQ(outcome.text, c.expectedPage);
-    EXPECT_TRUE(outcome.messages.empty());
+    ExpectUnitCase(page, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontSizeTest, ::testing::ValuesIn(kFontSizeCases));
@@ -128,13 +134,7 @@ class SizeTest : public ::testing::TestWithParam<UnitCase> {};
 TEST_P(SizeTest, NumberAndUnitMakeTheValue) {
     const UnitCase& c = GetParam();
     auto* page = new OneControlPage<CWidthEditCtrl>("EDIT", kEditStyle, FALSE, 0);
-    CString number;
-    CString unit;
-    Outcome outcome = RunPage(c.page, "font", page, Steps(page, c, number, unit));
-    EXPECT_STREQ(number, c.shownNumber);
-    EXPECT_STREQ(unit, c.shownUnit);
-    EXPECT_EQ(outcome.text, c.expectedPage);
-    EXPECT_TRUE(outcome.messages.empty());
+    ExpectUnitCase(page, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SizeTest, ::testing::ValuesIn(kSizeCases));
