@@ -55,6 +55,10 @@ public:
     // a server page object put or removed).
     std::uint64_t Revision() const { return m_revision; }
 
+    // Whether the BODY's QXPARAMS, when the page was opened, held a text the
+    // server page model could not read (it is kept and written back as it was).
+    bool StoredServerDataUnreadable() const { return m_storedServerDataUnreadable; }
+
     // The document object behind an IQXHTMLDoc, when it is one of ours.
     static CQXHTMLDoc* FromInterface(IQXHTMLDoc* pDoc);
 
@@ -62,6 +66,8 @@ protected:
     void* QueryExtraInterface(REFIID riid) override;
 
 private:
+    void LoadServerData();
+
     CComPtr<CQXHtmlTreeExpert> m_treeExpert;
     tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
     std::filesystem::path m_path;
@@ -71,5 +77,6 @@ private:
     CComPtr<IDispatch> m_pageParams;
     CComPtr<IUnknown> m_treeHostObject;
     bool m_modified = false;
+    bool m_storedServerDataUnreadable = false;
     std::uint64_t m_revision = 0;
 };
