@@ -88,7 +88,7 @@ HRESULT CDesignElement::QueryInterface(REFIID riid, void** ppv) {
         (riid == IHTMLButtonElement::iid && refuse(!Is("button"))) ||
         (riid == IHTMLObjectElement::iid && refuse(!Is("object"))))
         return ppv ? E_NOINTERFACE : E_POINTER;
-    return DesignObject::QueryInterface(riid, ppv);
+    return DispatchObject::QueryInterface(riid, ppv);
 }
 
 std::string CDesignElement::DetachedMarkup(bool lowerCase) const {

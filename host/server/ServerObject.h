@@ -4,7 +4,7 @@
 // but offer no automation beyond their interfaces.
 
 #include "platform/com/Bstr.h"
-#include "platform/com/Unknown.h"
+#include "platform/com/DispatchObject.h"
 #include "platform/com/Variant.h"
 
 #include <optional>
@@ -12,19 +12,7 @@
 
 namespace tp::server {
 
-template <class... Interfaces> class ServerObject : public com::ComObject<Interfaces...> {
-public:
-    HRESULT GetTypeInfoCount(UINT* count) override {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-};
+template <class... Interfaces> using ServerObject = com::DispatchObject<Interfaces...>;
 
 inline HRESULT PutText(BSTR* out, const std::u16string& text) {
     if (!out)

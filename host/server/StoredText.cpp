@@ -1,5 +1,7 @@
 #include "host/server/StoredText.h"
 
+#include "host/tags/AttributeEscaping.h"
+
 #include <algorithm>
 
 namespace tp::server {
@@ -60,20 +62,9 @@ bool ParseFields(std::u16string_view body, std::vector<std::u16string>& fields) 
 } // namespace
 
 bool IsStoredEscapedCharacter(char16_t c) {
-    switch (c) {
-    case kRecordMark:
-    case kFieldMark:
-    case kEscapeMark:
-    case u'%':
-    case u'"':
-    case u'\'':
-    case u'&':
-    case u'<':
-    case u'>':
-        return true;
-    default:
-        return c < 0x20 || c == 0x7F;
-    }
+    // What the design view escapes in attributes must never appear, so that
+    // escaping leaves the text as it is.
+    return c == kRecordMark || c == kFieldMark || c == kEscapeMark || tp::tags::IsEscapedCharacter(c);
 }
 
 std::u16string ComposeStoredText(const std::vector<StoredRecord>& records) {
