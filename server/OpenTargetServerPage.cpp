@@ -3,8 +3,8 @@
 #include "host/doc/HostServices.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/server/IQXServerPage.h"
-#include "host/tags/IQXTagService.h"
 #include "host/tags/IQXTagList.h"
+#include "host/tags/IQXTagService.h"
 #include "host/tags/ParserLibrary.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/tree/IQXHtmlParser.h"
@@ -27,7 +27,8 @@ namespace {
 template <class I> CComPtr<I> Create(REFCLSID clsid) {
     CComPtr<IUnknown> unknown;
     CComPtr<I> object;
-    if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER,
+    if (FAILED(CoCreateInstance(clsid, nullptr,
+                                CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER,
                                 IUnknown::iid, reinterpret_cast<void**>(&unknown))) ||
         FAILED(OleRun(unknown)))
         return object;
@@ -152,12 +153,13 @@ std::optional<CComBSTR> StoredServerData(const std::string& bytes) {
         FAILED(BSTRToStream(text, &stream)) || !stream)
         return std::nullopt;
     LARGE_INTEGER start{};
-    if (FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(parser->ParseStream(stream, tagList, tree)))
+    if (FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)) ||
+        FAILED(parser->ParseStream(stream, tagList, tree)))
         return std::nullopt;
     CComPtr<IQXTagCollection> bodies;
     CComPtr<IQXHtmlItem> body;
-    if (FAILED(tree->GetTagsByName(CComBSTR("BODY"), &bodies)) || !bodies ||
-        FAILED(bodies->Item(0, &body)) || !body)
+    if (FAILED(tree->GetTagsByName(CComBSTR("BODY"), &bodies)) || !bodies || FAILED(bodies->Item(0, &body)) ||
+        !body)
         return std::nullopt;
     CComBSTR value;
     if (body->GetAttribute(CComBSTR("QXPARAMS"), &value) != S_OK)

@@ -6,15 +6,25 @@
 #include "sheet/HTMLTagPropertySheet.h"
 // clang-format on
 
+#include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
+#include "host/server/IQXServerPage.h"
+#include "platform/com/QuickActivate.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
+#include "server/ServerModelAccess.h"
 #include "sheet/HostAccess.h"
 #include "sheet/PageFactory.h"
 
 #include <vector>
 
 namespace {
+
+// Whether the document's object is a server page (the document may hold
+// another kind of object in its slot).
+bool HasServerPage(const CComPtr<IDispatch>& object) {
+    return static_cast<bool>(CComQIPtr<IQXServerPage>(object.Get()));
+}
 
 bool InList(CStringList& list, const CString& name) {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -34,9 +44,7 @@ CString ItemText(IQXHtmlItem* item, const char* name) {
 } // namespace
 
 HRESULT CHTMLTagPropertySheet::CreateServerPageObject() {
-    // FIXME: the server page model's own interface is not built yet; any object
-    // the document holds counts as one.
-    if (GetServerPageObject())
+    if (HasServerPage(GetServerPageObject()))
         return E_FAIL;
     CComPtr<IQXHTMLDoc> doc;
     if (FAILED(GetDocOfCurrentPage(&doc)))
@@ -51,7 +59,7 @@ HRESULT CHTMLTagPropertySheet::CreateServerPageObject() {
 
 HRESULT CHTMLTagPropertySheet::RemoveServerPageObject() {
     CComPtr<IQXHTMLDoc> doc;
-    if (!GetServerPageObject() || FAILED(GetDocOfCurrentPage(&doc)))
+    if (!HasServerPage(GetServerPageObject()) || FAILED(GetDocOfCurrentPage(&doc)))
         return E_FAIL;
     HRESULT hr = doc->RemoveServerPageObject();
     if (SUCCEEDED(hr)) {
@@ -85,27 +93,69 @@ HRESULT CHTMLTagPropertySheet::GetPageParams(IDispatch** ppParams) {
     if (!ppParams)
         return E_POINTER;
     *ppParams = nullptr;
-    // FIXME: the parameter list is the page-parameters object's IQXPageParams
-    // interface, which the server page model provides; until it exists there
-    // is no list.
-    return E_FAIL;
+    CComPtr<IDispatch> object;
+    if (FAILED(GetIPageParams(&object)))
+        return E_FAIL;
+    CComQIPtr<IQXPageParams> params(object);
+    if (!params)
+        return E_FAIL;
+    *ppParams = params.Detach();
+    return S_OK;
+}
+
+HRESULT CHTMLTagPropertySheet::CacheServerPageData() {
+    m_listParameters.RemoveAll();
+    m_listVariables.RemoveAll();
+    m_listKovObjects.RemoveAll();
+    if (CComQIPtr<IQXServerPage> page(GetServerPageObject()); page) {
+        CComPtr<IDispatch> components;
+        if (SUCCEEDED(page->GetComponents(&components)))
+            (void)tp::server::AppendRecordNames(components, m_listKovObjects);
+        CComPtr<IDispatch> variables;
+        if (SUCCEEDED(page->GetVariables(&variables)))
+            (void)tp::server::AppendRecordNames(variables, m_listVariables);
+    }
+    CComPtr<IDispatch> object;
+    CComQIPtr<IQXPageParams> params;
+    if (SUCCEEDED(GetPageParams(&object)) && (params = CComQIPtr<IQXPageParams>(object))) {
+        CComPtr<IDispatch> parameters;
+        if (SUCCEEDED(params->GetParameters(&parameters)))
+            (void)tp::server::AppendRecordNames(parameters, m_listParameters);
+    }
+    return S_OK;
 }
 
 HRESULT CHTMLTagPropertySheet::UpdateQXParams() {
+    // The page view stores the model in the page itself when the page is saved.
     if (m_bFromPageView)
         return S_OK;
-    // FIXME: the text comes from the page-parameters object (IQXPageParams),
-    // which the server page model provides; without it there is nothing to write.
     CComPtr<IDispatch> params;
-    if (FAILED(GetPageParams(&params)))
-        return S_OK;
+    HRESULT hr = GetPageParams(&params);
+    if (FAILED(hr))
+        return hr;
+    CString text;
+    hr = tp::server::PageParamsText(params, text);
+    if (FAILED(hr))
+        return hr;
+    mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+    CString name = tp::framework::LoadStringOrThrow(IDS_ATTR_QXPARAMS);
+    if (!text.IsEmpty())
+        AddAttribute(name, text);
+    else if (AttributeIsUsed(name))
+        RemoveAttribute(name);
     return S_OK;
 }
 
 HRESULT CHTMLTagPropertySheet::RefreshStaticText() {
-    // The design view draws static-text objects from their attributes, so
-    // there is no object to make draw itself again.
-    return E_FAIL;
+    CComQIPtr<IQuickActivate> activate(m_pElement.Get());
+    if (!activate)
+        return E_FAIL;
+    SIZEL extent{};
+    HRESULT hr = activate->GetContentExtent(&extent);
+    if (FAILED(hr))
+        return hr;
+    (void)activate->SetContentExtent(&extent);
+    return S_OK;
 }
 
 BOOL CHTMLTagPropertySheet::IsValidCtrlNameValue(const CString& name, UINT* pMsgId) {

@@ -86,9 +86,34 @@ HRESULT CDesignElement::QueryInterface(REFIID riid, void** ppv) {
         (riid == IHTMLUListElement::iid && refuse(!Is("ul"))) ||
         (riid == IHTMLOListElement::iid && refuse(!Is("ol"))) ||
         (riid == IHTMLButtonElement::iid && refuse(!Is("button"))) ||
-        (riid == IHTMLObjectElement::iid && refuse(!Is("object"))))
+        (riid == IHTMLObjectElement::iid && refuse(!Is("object"))) ||
+        (riid == IQuickActivate::iid && refuse(!Is("object"))))
         return ppv ? E_NOINTERFACE : E_POINTER;
     return DispatchObject::QueryInterface(riid, ppv);
+}
+
+HRESULT CDesignElement::GetContentExtent(LPSIZEL pSizel) {
+    if (!pSizel)
+        return E_POINTER;
+    auto pixels = [&](const char* name) -> LONG {
+        CComVariant value;
+        CComVariant number;
+        CComBSTR attribute(name);
+        if (FAILED(getAttribute(attribute, 0, &value)) ||
+            FAILED(VariantChangeType(&number, &value, 0, VT_I4)))
+            return 0;
+        return number.lVal;
+    };
+    pSizel->cx = pixels("WIDTH");
+    pSizel->cy = pixels("HEIGHT");
+    return S_OK;
+}
+
+HRESULT CDesignElement::SetContentExtent(LPSIZEL pSizel) {
+    if (!pSizel)
+        return E_POINTER;
+    ++m_redrawCount;
+    return S_OK;
 }
 
 std::string CDesignElement::DetachedMarkup(bool lowerCase) const {

@@ -1,11 +1,11 @@
 #include "host/doc/CQXHTMLDoc.h"
 
+#include "host/server/CQXServerPage.h"
 #include "host/tags/CQXTagList.h"
 #include "host/tags/CQXTagService.h"
-#include "host/server/CQXServerPage.h"
 #include "host/tree/CQXHtmlTreeExpert.h"
-#include "platform/com/ClassRegistry.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/ClassRegistry.h"
 #include "platform/com/Utf.h"
 
 #include <algorithm>

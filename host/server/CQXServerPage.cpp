@@ -14,7 +14,8 @@ const std::vector<StoredRecordKind>& Kinds() {
     return kinds;
 }
 
-template <class ListObject> HRESULT HandOut(const std::shared_ptr<RecordStore>& store, List list, IDispatch** pp) {
+template <class ListObject>
+HRESULT HandOut(const std::shared_ptr<RecordStore>& store, List list, IDispatch** pp) {
     if (!pp)
         return E_POINTER;
     CComPtr<ListObject> object = com::MakeComObject<ListObject>(store, list);
@@ -44,8 +45,8 @@ HRESULT CQXServerPage::AddParameter(BSTR name, BSTR defaultValue) {
 
 HRESULT CQXServerPage::AddVariable(BSTR name, BSTR initialValue, BSTR lifeTime, BSTR sessionName,
                                    BSTR clientAccess) {
-    m_store->Add(kVariables,
-                 {TextOf(name), TextOf(initialValue), TextOf(lifeTime), TextOf(sessionName), TextOf(clientAccess)});
+    m_store->Add(kVariables, {TextOf(name), TextOf(initialValue), TextOf(lifeTime), TextOf(sessionName),
+                              TextOf(clientAccess)});
     return S_OK;
 }
 
@@ -60,8 +61,8 @@ HRESULT CQXServerPage::AddComponent(BSTR name, BSTR component, BSTR server, BSTR
                                     BSTR sessionName, BSTR userIDBindType, BSTR userIDValue,
                                     BSTR passwordBindType, BSTR passwordValue) {
     m_store->Add(kComponents, {TextOf(name), TextOf(component), TextOf(server), TextOf(interfaceName),
-                               TextOf(lifeTime), TextOf(sessionName), TextOf(userIDBindType), TextOf(userIDValue),
-                               TextOf(passwordBindType), TextOf(passwordValue)});
+                               TextOf(lifeTime), TextOf(sessionName), TextOf(userIDBindType),
+                               TextOf(userIDValue), TextOf(passwordBindType), TextOf(passwordValue)});
     return S_OK;
 }
 

@@ -16,7 +16,8 @@ public:
     HRESULT GetVariables(IDispatch** ppList) override;
     HRESULT GetParameters(IDispatch** ppList) override;
     HRESULT GetComponents(IDispatch** ppList) override;
-    HRESULT AddVariable(BSTR name, BSTR initialValue, BSTR lifeTime, BSTR sessionName, BSTR clientAccess) override;
+    HRESULT AddVariable(BSTR name, BSTR initialValue, BSTR lifeTime, BSTR sessionName,
+                        BSTR clientAccess) override;
     HRESULT AddComponent(BSTR name, BSTR component, BSTR server, BSTR interfaceName, BSTR lifeTime,
                          BSTR sessionName, BSTR userIDBindType, BSTR userIDValue, BSTR passwordBindType,
                          BSTR passwordValue) override;

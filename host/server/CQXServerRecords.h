@@ -95,7 +95,8 @@ public:
 // object of the fields at that index.
 template <class ListInterface, class Record> class CQXRecordList final : public ServerObject<ListInterface> {
 public:
-    CQXRecordList(std::shared_ptr<RecordStore> store, std::size_t list) : m_store(std::move(store)), m_list(list) {}
+    CQXRecordList(std::shared_ptr<RecordStore> store, std::size_t list)
+        : m_store(std::move(store)), m_list(list) {}
 
     HRESULT get_Count(LONG* pCount) override {
         if (!pCount)

@@ -76,8 +76,8 @@ struct IQXServerPage : IDispatch {
     virtual HRESULT AddVariable(BSTR name, BSTR initialValue, BSTR lifeTime, BSTR sessionName,
                                 BSTR clientAccess) = 0;
     virtual HRESULT AddComponent(BSTR name, BSTR component, BSTR server, BSTR interfaceName, BSTR lifeTime,
-                                 BSTR sessionName, BSTR userIDBindType, BSTR userIDValue, BSTR passwordBindType,
-                                 BSTR passwordValue) = 0;
+                                 BSTR sessionName, BSTR userIDBindType, BSTR userIDValue,
+                                 BSTR passwordBindType, BSTR passwordValue) = 0;
     // Replaces every record with those of a stored text (GetText of
     // IQXPageParams). A text this model cannot read is kept as it is and given
     // back by GetText until a list is changed; the call then answers S_FALSE.

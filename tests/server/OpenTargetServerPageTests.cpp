@@ -6,10 +6,9 @@
 #include "host/server/IQXServerPage.h"
 #include "server/OpenTargetServerPage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -38,7 +37,9 @@ protected:
         tp::doc::HostContext::Reset();
         fs::remove_all(m_top);
     }
-    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     // The parameter names of the page the URL names; nullopt for null.
     std::optional<std::vector<std::string>> Parameters(const char* url) {
@@ -84,23 +85,23 @@ TEST_F(OpenTargetServerPageTest, RefusesWhatIsNotAReadablePageOfTheSite) {
     std::string outsideFile = "file://" + (m_top / "outside.html").string();
     const char* urls[] = {
         "",
-        "#top",                             // a fragment alone
-        "http://example.com/target.html",   // other schemes
+        "#top",                           // a fragment alone
+        "http://example.com/target.html", // other schemes
         "https://example.com/target.html",
         "ftp://example.com/target.html",
         "javascript:alert(1)",
-        "../../outside.html",               // leaves the site
+        "../../outside.html", // leaves the site
         "../sub/../../outside.html",
-        "../link.html",                     // a link that leads out of it
+        "../link.html", // a link that leads out of it
         outsideFile.c_str(),
         "file://otherhost/target.html",
         "../missing.html",
         "../empty.html",
-        "../nobody.html",                   // no BODY
-        "../noparams.html",                 // no QXPARAMS
-        "../big.html",                      // over the bound
-        "..",                               // a folder
-        "../target%2",                      // a broken escape
+        "../nobody.html",   // no BODY
+        "../noparams.html", // no QXPARAMS
+        "../big.html",      // over the bound
+        "..",               // a folder
+        "../target%2",      // a broken escape
     };
     for (const char* url : urls)
         EXPECT_FALSE(OpenTargetServerPage(url)) << url;

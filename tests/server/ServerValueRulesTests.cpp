@@ -15,9 +15,9 @@ TEST(ServerValueRulesTest, NameRule) {
         const char* name;
         bool valid;
     } cases[] = {
-        {"_a1", true}, {"A_B", true}, {"", true},     {"abc_XYZ_09", true}, {"_", true},
-        {"1a", false}, {"007", false}, {"a-b", false}, {"a b", false},       {"\xC3\xA9", false},
-        {"a.b", false}, {"a$", false}, {" a", false}, {"a\n", false},
+        {"_a1", true},  {"A_B", true},  {"", true},     {"abc_XYZ_09", true}, {"_", true},
+        {"1a", false},  {"007", false}, {"a-b", false}, {"a b", false},       {"\xC3\xA9", false},
+        {"a.b", false}, {"a$", false},  {" a", false},  {"a\n", false},
     };
     for (const auto& row : cases)
         EXPECT_EQ(row.valid, IsValidScriptName(row.name) != FALSE) << '"' << row.name << '"';

@@ -2,9 +2,9 @@
 // the current page.
 
 #include "host/doc/CQXHTMLDoc.h"
-#include "host/server/IQXServerPage.h"
 #include "host/doc/CurrentPageTreeCache.h"
 #include "host/doc/HostServices.h"
+#include "host/server/IQXServerPage.h"
 #include "host/tags/IQXTag.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tags/IQXTagService.h"

@@ -8,7 +8,6 @@
 #include "host/tags/AttributeEscaping.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using tp::server::CQXLinkArgList;
@@ -30,7 +29,8 @@ std::u16string Text(IQXLinkArgList* list) {
     return std::u16string(com::BstrView(text));
 }
 
-template <class List> CComQIPtr<List> ListOf(HRESULT (CQXServerPage::*get)(IDispatch**), CQXServerPage* page) {
+template <class List>
+CComQIPtr<List> ListOf(HRESULT (CQXServerPage::*get)(IDispatch**), CQXServerPage* page) {
     CComPtr<IDispatch> list;
     EXPECT_EQ(S_OK, (page->*get)(&list));
     return CComQIPtr<List>(list);
@@ -100,8 +100,8 @@ void Fill(CQXServerPage* page, const PageRecords& records) {
             ASSERT_EQ(S_OK, page->AddVariable(b(f[0]), b(f[1]), b(f[2]), b(f[3]), b(f[4])));
     }
     for (const Fields& f : records.components)
-        ASSERT_EQ(S_OK, page->AddComponent(b(f[0]), b(f[1]), b(f[2]), b(f[3]), b(f[4]), b(f[5]), b(f[6]), b(f[7]),
-                                           b(f[8]), b(f[9])));
+        ASSERT_EQ(S_OK, page->AddComponent(b(f[0]), b(f[1]), b(f[2]), b(f[3]), b(f[4]), b(f[5]), b(f[6]),
+                                           b(f[7]), b(f[8]), b(f[9])));
 }
 
 PageRecords ReadBack(CQXServerPage* page) {
@@ -110,22 +110,23 @@ PageRecords ReadBack(CQXServerPage* page) {
         records.parameters.push_back(
             {Read(item.Get(), &IQXParameter::get_Name), Read(item.Get(), &IQXParameter::get_DefaultValue)});
     for (auto& item : Items(ListOf<IQXVariableList>(&CQXServerPage::GetVariables, page).Get())) {
-        Fields f = {Read(item.Get(), &IQXVariable::get_Name),        Read(item.Get(), &IQXVariable::get_InitialValue),
-                    Read(item.Get(), &IQXVariable::get_LifeTime),    Read(item.Get(), &IQXVariable::get_SessionName),
-                    Read(item.Get(), &IQXVariable::get_ClientAccess), Read(item.Get(), &IQXVariable::get_DataType)};
+        Fields f = {Read(item.Get(), &IQXVariable::get_Name),
+                    Read(item.Get(), &IQXVariable::get_InitialValue),
+                    Read(item.Get(), &IQXVariable::get_LifeTime),
+                    Read(item.Get(), &IQXVariable::get_SessionName),
+                    Read(item.Get(), &IQXVariable::get_ClientAccess),
+                    Read(item.Get(), &IQXVariable::get_DataType)};
         records.variables.push_back(f);
     }
     for (auto& item : Items(ListOf<IQXComponentList>(&CQXServerPage::GetComponents, page).Get())) {
-        records.components.push_back({Read(item.Get(), &IQXComponent::get_Name),
-                                      Read(item.Get(), &IQXComponent::get_Component),
-                                      Read(item.Get(), &IQXComponent::get_Server),
-                                      Read(item.Get(), &IQXComponent::get_Interface),
-                                      Read(item.Get(), &IQXComponent::get_LifeTime),
-                                      Read(item.Get(), &IQXComponent::get_SessionName),
-                                      Read(item.Get(), &IQXComponent::get_UserIDBindType),
-                                      Read(item.Get(), &IQXComponent::get_UserIDValue),
-                                      Read(item.Get(), &IQXComponent::get_PasswordBindType),
-                                      Read(item.Get(), &IQXComponent::get_PasswordValue)});
+        records.components.push_back(
+            {Read(item.Get(), &IQXComponent::get_Name), Read(item.Get(), &IQXComponent::get_Component),
+             Read(item.Get(), &IQXComponent::get_Server), Read(item.Get(), &IQXComponent::get_Interface),
+             Read(item.Get(), &IQXComponent::get_LifeTime), Read(item.Get(), &IQXComponent::get_SessionName),
+             Read(item.Get(), &IQXComponent::get_UserIDBindType),
+             Read(item.Get(), &IQXComponent::get_UserIDValue),
+             Read(item.Get(), &IQXComponent::get_PasswordBindType),
+             Read(item.Get(), &IQXComponent::get_PasswordValue)});
     }
     return records;
 }
@@ -171,8 +172,9 @@ TEST(StoredTextTest, RandomLinkArgumentsRoundTrip) {
             Fields f = {RandomField(random), RandomField(random), RandomField(random)};
             args.push_back(f);
             // Add takes the bind value before the bind type.
-            ASSERT_EQ(S_OK, list->Add(CComBSTR(std::u16string_view(f[0])), CComBSTR(std::u16string_view(f[2])),
-                                      CComBSTR(std::u16string_view(f[1]))));
+            ASSERT_EQ(S_OK,
+                      list->Add(CComBSTR(std::u16string_view(f[0])), CComBSTR(std::u16string_view(f[2])),
+                                CComBSTR(std::u16string_view(f[1]))));
         }
         std::u16string text = Text(list.Get());
         EXPECT_EQ(text, tp::tags::EscapeValue(text));
@@ -180,7 +182,8 @@ TEST(StoredTextTest, RandomLinkArgumentsRoundTrip) {
         ASSERT_EQ(S_OK, loaded->LoadFromText(CComBSTR(std::u16string_view(text))));
         std::vector<Fields> read;
         for (auto& item : Items(loaded.Get()))
-            read.push_back({Read(item.Get(), &IQXLinkArg::get_Name), Read(item.Get(), &IQXLinkArg::get_BindType),
+            read.push_back({Read(item.Get(), &IQXLinkArg::get_Name),
+                            Read(item.Get(), &IQXLinkArg::get_BindType),
                             Read(item.Get(), &IQXLinkArg::get_BindValue)});
         ASSERT_EQ(args, read) << "round " << round;
     }
@@ -199,16 +202,16 @@ TEST(StoredTextTest, TextIsReadableAndEmptyForNoRecords) {
 // the records are replaced.
 TEST(StoredTextTest, UnreadableTextIsKeptUntilTheRecordsAreReplaced) {
     const char* texts[] = {
-        "QX2|P,a,b",        // a later version
-        "QX12|P,a,b",       // a version mark that only starts like ours
-        "QX1|P,a",          // too few fields
-        "QX1|P,a,b,c",      // too many
-        "QX1|Z,a",          // an unknown kind
-        "QX1|P,a\\4,b",     // a broken escape
-        "QX1|P,a\\FF,b",    // an escape of a character written as it is
-        "QX1||P,a,b",       // an empty record
-        "city=Paris",       // not ours at all
-        "QX1|Pa,b",         // characters before the first field
+        "QX2|P,a,b",     // a later version
+        "QX12|P,a,b",    // a version mark that only starts like ours
+        "QX1|P,a",       // too few fields
+        "QX1|P,a,b,c",   // too many
+        "QX1|Z,a",       // an unknown kind
+        "QX1|P,a\\4,b",  // a broken escape
+        "QX1|P,a\\FF,b", // an escape of a character written as it is
+        "QX1||P,a,b",    // an empty record
+        "city=Paris",    // not ours at all
+        "QX1|Pa,b",      // characters before the first field
     };
     for (const char* raw : texts) {
         SCOPED_TRACE(raw);
