@@ -87,3 +87,22 @@ function(tp_benchmark name)
   target_link_libraries(${name} PRIVATE ${TP_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# tp_page_class_headers(DEF_FILE OUTPUT_FILE): writes OUTPUT_FILE with an
+# #include of every header the PAGE and FLOATING_PAGE lines of DEF_FILE name, so
+# that the page factory includes exactly the listed pages. The build configures
+# again when DEF_FILE changes; the output is rewritten only when it differs, so
+# an unchanged list rebuilds nothing.
+function(tp_page_class_headers def_file output_file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def_file})
+  file(STRINGS ${def_file} lines REGEX "^[ \t]*(FLOATING_)?PAGE\\(")
+  file(RELATIVE_PATH def_name ${PROJECT_SOURCE_DIR} ${def_file})
+  set(includes "// Generated from ${def_name}: do not edit.\n")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[ \t]*(FLOATING_)?PAGE\\([^,]+,[^,]+,[ \t]*(\"[^\"]+\")[ \t]*\\)[ \t]*$")
+      message(FATAL_ERROR "${def_file}: cannot read the page line '${line}'")
+    endif()
+    string(APPEND includes "#include ${CMAKE_MATCH_2}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${output_file} CONTENT "${includes}" @ONLY)
+endfunction()
