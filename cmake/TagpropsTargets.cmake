@@ -2,16 +2,6 @@
 
 set(TP_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# Adds each listed folder that has a CMakeLists.txt, so that folders can land
-# one at a time.
-function(tp_add_subdirectories)
-  foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
-  endforeach()
-endfunction()
-
 # tp_library(NAME [SOURCES files...] [GLOB] [DEPS libs...] [PRIVATE_DEPS libs...])
 # A static library of the project. With GLOB, every .cpp of the current folder
 # (not its subfolders) is a source. Includes are relative to the repository root
@@ -27,30 +17,6 @@ function(tp_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${TP_WARNINGS})
   target_link_libraries(${name} PUBLIC ${TP_DEPS} PRIVATE ${TP_PRIVATE_DEPS})
-endfunction()
-
-# The component library: the .cpp files of every listed folder, compiled as one
-# target. Each folder may add a CMakeLists.txt fragment named Sources.cmake that
-# appends to TP_COMPONENT_DEPS.
-function(tp_add_component name)
-  set(sources)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB globbed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${globbed})
-  endforeach()
-  if(NOT sources)
-    return()
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
-  set(deps)
-  foreach(lib tp_mfc tp_com tp_mshtml tp_win tp_res tp_host)
-    if(TARGET ${lib})
-      list(APPEND deps ${lib})
-    endif()
-  endforeach()
-  target_link_libraries(${name} PUBLIC ${deps})
 endfunction()
 
 # tp_test(NAME SOURCES files... DEPS libs...): one GoogleTest binary, its cases
