@@ -6,6 +6,7 @@
 #include "sheet/HTMLTagPropertySheet.h"
 // clang-format on
 
+#include "framework/HostAccess.h"
 #include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/server/IQXServerPage.h"
@@ -13,7 +14,6 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
 #include "server/ServerModelAccess.h"
-#include "sheet/HostAccess.h"
 #include "sheet/PageFactory.h"
 
 #include <vector>
