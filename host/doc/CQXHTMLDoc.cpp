@@ -65,6 +65,19 @@ CComPtr<IDispatch> NewServerPage() {
     return page;
 }
 
+// Whether a list of the model holds any record.
+bool HasRecords(IQXServerPage* model, HRESULT (IQXServerPage::*list)(IDispatch**)) {
+    CComPtr<IDispatch> object;
+    if (FAILED((model->*list)(&object)))
+        return false;
+    LONG count = 0;
+    if (CComQIPtr<IQXVariableList> variables(object); variables)
+        variables->get_Count(&count);
+    else if (CComQIPtr<IQXComponentList> components(object); components)
+        components->get_Count(&count);
+    return count > 0;
+}
+
 template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
     if (!ppOut)
         return E_POINTER;
@@ -83,9 +96,10 @@ CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
     LoadServerData();
 }
 
-// The page's parameters come from the QXPARAMS of its BODY, as written; a
-// page that stores server data there, or whose BODY enables the server event
-// model, is a server page: its page-parameters object is its server page object.
+// The page's parameters come from the QXPARAMS of its BODY, as written. A page
+// is a server page when its BODY enables the server event model, or when it
+// stores variables or component variables, which only server pages have: its
+// page-parameters object is then its server page object.
 void CQXHTMLDoc::LoadServerData() {
     m_pageParams = NewServerPage();
     CComQIPtr<IQXServerPage> model(m_pageParams);
@@ -97,7 +111,8 @@ void CQXHTMLDoc::LoadServerData() {
         CComBSTR text{std::string_view(*stored)};
         m_storedServerDataUnreadable = model->LoadFromText(text) == S_FALSE;
     }
-    if ((stored && !stored->empty()) || m_tree->hasAttribute(body, "QXSSEVTMODEL"))
+    if (m_tree->hasAttribute(body, "QXSSEVTMODEL") || HasRecords(model, &IQXServerPage::GetVariables) ||
+        HasRecords(model, &IQXServerPage::GetComponents))
         m_serverPageObject = m_pageParams;
 }
 
