@@ -39,10 +39,14 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
+    if (options.site)
+        tp::doc::HostContext::SetSiteRoot(*options.site);
     return std::nullopt;
 }
 
 std::string OpenedPage::CurrentText() const {
+    // The editor stores the server data of the page in it before the text is saved.
+    m_doc->StoreServerData();
     return m_doc->CurrentText();
 }
 
@@ -51,7 +55,7 @@ bool OpenedPage::Changed() const {
 }
 
 std::optional<Failure> OpenedPage::Save(const std::string& path) {
-    std::string text = m_doc->CurrentText();
+    std::string text = CurrentText();
     tp::doc::FileResult result = tp::doc::PageFile::Save(path, text);
     if (!result)
         return Failure{kExitFileError, "tagprops: " + result.Reason()};

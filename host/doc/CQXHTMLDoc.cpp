@@ -111,12 +111,31 @@ void CQXHTMLDoc::LoadServerData() {
         CComBSTR text{std::string_view(*stored)};
         m_storedServerDataUnreadable = model->LoadFromText(text) == S_FALSE;
     }
+    m_storedServerText = ServerDataText();
     if (m_tree->hasAttribute(body, "QXSSEVTMODEL") || HasRecords(model, &IQXServerPage::GetVariables) ||
         HasRecords(model, &IQXServerPage::GetComponents))
         m_serverPageObject = m_pageParams;
 }
 
 CQXHTMLDoc::~CQXHTMLDoc() = default;
+
+std::string CQXHTMLDoc::ServerDataText() const {
+    CComQIPtr<IQXPageParams> params(m_pageParams);
+    CComBSTR text;
+    if (!params || FAILED(params->GetText(&text)))
+        return {};
+    return com::BstrToUtf8(text);
+}
+
+bool CQXHTMLDoc::StoreServerData() {
+    std::string text = ServerDataText();
+    tp::tree::NodeId body = FirstBody(*m_tree);
+    if (text == m_storedServerText || body == tp::tree::kNoNode)
+        return false;
+    m_storedServerText = text;
+    return text.empty() ? m_tree->removeAttribute(body, "QXPARAMS")
+                        : m_tree->setAttribute(body, "QXPARAMS", text);
+}
 
 IQXHtmlTreeExpert* CQXHTMLDoc::TreeExpert() const {
     return m_treeExpert.Get();

@@ -59,6 +59,11 @@ public:
     // server page model could not read (it is kept and written back as it was).
     bool StoredServerDataUnreadable() const { return m_storedServerDataUnreadable; }
 
+    // Stores the page's server data in the QXPARAMS of its BODY when the model
+    // changed since it was loaded or last stored (an empty text removes it), as
+    // the editor does before it saves a page; true when the page changed.
+    bool StoreServerData();
+
     // The document object behind an IQXHTMLDoc, when it is one of ours.
     static CQXHTMLDoc* FromInterface(IQXHTMLDoc* pDoc);
 
@@ -67,6 +72,7 @@ protected:
 
 private:
     void LoadServerData();
+    std::string ServerDataText() const;
 
     CComPtr<CQXHtmlTreeExpert> m_treeExpert;
     tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
@@ -78,5 +84,6 @@ private:
     CComPtr<IUnknown> m_treeHostObject;
     bool m_modified = false;
     bool m_storedServerDataUnreadable = false;
+    std::string m_storedServerText; // the model's text as the page stores it
     std::uint64_t m_revision = 0;
 };
