@@ -5,8 +5,8 @@
 #include "res/resource.h"
 #include "res/server.h"
 #include "server/HTMLFormControlPropertyPage.h"
-#include "tests/sheet/SheetTestSupport.h"
-#include "tests/sheet/TestPage.h"
+#include "tests/support/SheetTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,8 @@ public:
         m_template.style = WS_CHILD | WS_CAPTION;
         m_template.cx = 200;
         m_template.cy = 60;
-        auto item = TemplateItem;
-        m_template.items.push_back(item(-1, "STATIC", "&Name:", 0, 5));
-        m_template.items.push_back(item(IDC_SERVER_NAME, "EDIT", "", WS_TABSTOP | WS_BORDER, 5));
-        m_template.items.push_back(item(IDC_SERVER_SCRIPTABLE, "BUTTON", "Server Side Scriptable",
-                                        WS_TABSTOP | BS_AUTOCHECKBOX, 25));
+        m_template.items = {wndtest::Label("&Name:", 5), wndtest::Edit(IDC_SERVER_NAME, 5),
+                            wndtest::Check(IDC_SERVER_SCRIPTABLE, "Server Side Scriptable", 25)};
         SetTemplate(&m_template);
     }
     GUID GetPageHelpGUID() override { return GUID_NULL; }

@@ -5,8 +5,8 @@
 #include "host/design/CDesignElement.h"
 #include "host/server/IQXServerPage.h"
 #include "res/resource.h"
-#include "tests/sheet/DesignSupport.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/DesignSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -53,20 +53,6 @@ public:
     BOOL IsValueValid(UINT*) override { return TRUE; }
 };
 
-// One visible control of a template built in code, in the column at x 60.
-inline mfc::DialogItemTemplate TemplateItem(int id, const char* cls, const char* text, DWORD style, int y) {
-    mfc::DialogItemTemplate t;
-    t.id = id;
-    t.windowClass = cls;
-    t.text = text;
-    t.style = WS_CHILD | WS_VISIBLE | style;
-    t.x = 60;
-    t.y = y;
-    t.cx = 100;
-    t.cy = 12;
-    return t;
-}
-
 class TestPage : public CHTMLTagPropertyPage {
 public:
     // firstDisabled: the first tab stop starts disabled (a focus test).
@@ -76,7 +62,18 @@ public:
         m_template.style = WS_CHILD | WS_CAPTION;
         m_template.cx = 200;
         m_template.cy = 120;
-        auto item = TemplateItem;
+        auto item = [](int id, const char* cls, const char* text, DWORD style, int y) {
+            mfc::DialogItemTemplate t;
+            t.id = id;
+            t.windowClass = cls;
+            t.text = text;
+            t.style = WS_CHILD | WS_VISIBLE | style;
+            t.x = 60;
+            t.y = y;
+            t.cx = 100;
+            t.cy = 12;
+            return t;
+        };
         m_template.items.push_back(item(-1, "STATIC", "&First:", 0, 5));
         m_template.items.push_back(
             item(kFirstEdit, "EDIT", "", WS_TABSTOP | WS_BORDER | (firstDisabled ? WS_DISABLED : 0), 5));
@@ -120,10 +117,5 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
-
-// One test program includes this header once, so the map is defined here.
-BEGIN_MESSAGE_MAP(TestPage, CHTMLTagPropertyPage)
-ON_EN_CHANGE(kFirstEdit, OnFirstChanged)
-END_MESSAGE_MAP()
 
 } // namespace sheettest
