@@ -65,19 +65,6 @@ CComPtr<IDispatch> NewServerPage() {
     return page;
 }
 
-// Whether a list of the model holds any record.
-bool HasRecords(IQXServerPage* model, HRESULT (IQXServerPage::*list)(IDispatch**)) {
-    CComPtr<IDispatch> object;
-    if (FAILED((model->*list)(&object)))
-        return false;
-    LONG count = 0;
-    if (CComQIPtr<IQXVariableList> variables(object); variables)
-        variables->get_Count(&count);
-    else if (CComQIPtr<IQXComponentList> components(object); components)
-        components->get_Count(&count);
-    return count > 0;
-}
-
 template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
     if (!ppOut)
         return E_POINTER;
@@ -97,9 +84,10 @@ CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
 }
 
 // The page's parameters come from the QXPARAMS of its BODY, as written. A page
-// is a server page when its BODY enables the server event model, or when it
-// stores variables or component variables, which only server pages have: its
-// page-parameters object is then its server page object.
+// is a server page when its BODY enables the server event model (the Body
+// page's box writes QXSSEVTMODEL when it makes the page one, and removes it
+// when it makes it an ordinary page again): its page-parameters object is then
+// its server page object. Variables stored on an ordinary page stay stored.
 void CQXHTMLDoc::LoadServerData() {
     m_pageParams = NewServerPage();
     CComQIPtr<IQXServerPage> model(m_pageParams);
@@ -112,8 +100,7 @@ void CQXHTMLDoc::LoadServerData() {
         m_storedServerDataUnreadable = model->LoadFromText(text) == S_FALSE;
     }
     m_storedServerText = ServerDataText();
-    if (m_tree->hasAttribute(body, "QXSSEVTMODEL") || HasRecords(model, &IQXServerPage::GetVariables) ||
-        HasRecords(model, &IQXServerPage::GetComponents))
+    if (m_tree->hasAttribute(body, "QXSSEVTMODEL"))
         m_serverPageObject = m_pageParams;
 }
 

@@ -39,7 +39,7 @@ TEST_F(ProgramShowTest, SaysWhetherThePageIsServerSide) {
     } cases[] = {
         {"<body><p>x</p></body>", false},
         {R"(<body QXPARAMS="QX1|P,a,"><p>x</p></body>)", false},
-        {R"(<body QXPARAMS="QX1|V,a,,page,,NONE"><p>x</p></body>)", true},
+        {R"(<body QXPARAMS="QX1|V,a,,page,,NONE"><p>x</p></body>)", false},
         {R"(<body QXSSEVTMODEL="TRUE"><p>x</p></body>)", true},
     };
     for (const auto& row : cases) {

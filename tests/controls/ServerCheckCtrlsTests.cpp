@@ -32,8 +32,9 @@ const EventModelCase kCases[] = {
      mfc::CheckState::Off, "<body>x</body>", false, false},
     {"parameters alone do not make a server page", R"(<body qxparams="QX1|P,a,">x</body>)", BST_UNCHECKED,
      std::nullopt, R"(<body qxparams="QX1|P,a,">x</body>)", false, false},
-    {"variables do", R"(<body qxparams="QX1|V,v,,page,,NONE">x</body>)", BST_CHECKED, std::nullopt,
-     R"(<body qxparams="QX1|V,v,,page,,NONE">x</body>)", true, true},
+    {"clearing keeps what the page stores",
+     R"(<body qxssevtmodel="TRUE" qxparams="QX1|V,v,,page,,NONE">x</body>)", BST_CHECKED,
+     mfc::CheckState::Off, R"(<body qxparams="QX1|V,v,,page,,NONE">x</body>)", false, false},
 };
 
 class EventModelTest : public ::testing::TestWithParam<EventModelCase> {};

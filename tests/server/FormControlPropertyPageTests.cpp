@@ -61,7 +61,7 @@ mfc::Action Check(int id, mfc::CheckState state) {
 
 // A page whose BODY makes it a server page, with a page variable and a
 // server-scriptable text field already named sle_1.
-constexpr const char* kServerPage = R"(<body QXPARAMS="QX1|V,total,0,page,,NONE">)"
+constexpr const char* kServerPage = R"(<body QXSSEVTMODEL QXPARAMS="QX1|V,total,0,page,,NONE">)"
                                     R"(<input name="sle_1" qxserverscriptable><input id="it"></body>)";
 
 struct FormRun {
@@ -120,7 +120,7 @@ TEST(FormControlPage, NameRulesOfAServerScriptableElement) {
         } else {
             EXPECT_TRUE(run.messages.empty());
             EXPECT_EQ(
-                R"(<body QXPARAMS="QX1|V,total,0,page,,NONE">)"
+                R"(<body QXSSEVTMODEL QXPARAMS="QX1|V,total,0,page,,NONE">)"
                 R"(<input name="sle_1" qxserverscriptable><input id="it" qxserverscriptable name="fresh"></body>)",
                 run.text);
         }
@@ -158,7 +158,7 @@ TEST(FormControlPage, ANewControlOnAServerPageGetsTheNextFreeName) {
     EXPECT_STREQ("sle_2", name);
     EXPECT_TRUE(checked) << "a created element starts server-scriptable";
     EXPECT_EQ(
-        R"(<body QXPARAMS="QX1|V,total,0,page,,NONE">)"
+        R"(<body QXSSEVTMODEL QXPARAMS="QX1|V,total,0,page,,NONE">)"
         R"(<input name="sle_1" qxserverscriptable><input id="it" qxserverscriptable name="sle_2"></body>)",
         run.text);
 }

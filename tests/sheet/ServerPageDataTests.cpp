@@ -28,7 +28,7 @@ CComQIPtr<IQXPageParams> PageParams(CHTMLTagPropertySheet& sheet) {
 }
 
 constexpr const char* kServerPage =
-    R"(<body QXPARAMS="QX1|P,city,Paris|V,count,0,page,,NONE|P,zip,|C,cart,shop/Cart,srv,ICart,session,cart,,,,">)"
+    R"(<body QXSSEVTMODEL="TRUE" QXPARAMS="QX1|P,city,Paris|V,count,0,page,,NONE|P,zip,|C,cart,shop/Cart,srv,ICart,session,cart,,,,">)"
     R"(<a id="x" qxserverscriptable>a</a><a id="x" qxserverscriptable>b</a>)"
     R"(<input name="q" qxserverscriptable><input name="free"></body>)";
 

@@ -217,8 +217,9 @@ TEST_F(DocumentTest, PageOpensWithTheServerDataOfItsBody) {
     } cases[] = {
         {"<body>x</body>", false, 0, false},
         {"<body QXPARAMS=\"QX1|P,city,Paris|P,n,\">x</body>", false, 2, false}, // parameters alone
-        {"<body QXPARAMS=\"QX1|P,city,Paris|V,v,,page,,NONE\">x</body>", true, 1, false},
-        {"<body QXPARAMS=\"QX1|C,c,,,,,,,,,\">x</body>", true, 0, false},
+        {"<body QXPARAMS=\"QX1|P,city,Paris|V,v,,page,,NONE\">x</body>", false, 1, false},
+        {"<body QXSSEVTMODEL=\"TRUE\" QXPARAMS=\"QX1|P,city,Paris|V,v,,page,,NONE\">x</body>", true, 1,
+         false},
         {"<body qxssevtmodel=\"TRUE\">x</body>", true, 0, false},
         {"<body QXPARAMS=\"QX9|V,a,b\">x</body>", false, 0, true},
         {"<body qxssevtmodel QXPARAMS=\"QX9|V,a,b\">x</body>", true, 0, true},
