@@ -167,17 +167,21 @@ BOOL CHTMLTagPropertySheet::IsValidCtrlNameValue(const CString& name, UINT* pMsg
     return IsUniqueCtrlNameValue(name, pMsgId);
 }
 
-BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId) {
+const std::unordered_set<std::string>* CHTMLTagPropertySheet::ScriptableNamesOfCurrentPage() {
     CComPtr<IQXHtmlTreeExpert> tree;
     if (FAILED(GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree)
-        return TRUE;
+        return nullptr;
+    // The host hands out the same tree while the page is unchanged, so the
+    // names are collected once per revision of the page, not once per name asked.
+    if (tree == m_pScriptableNamesTree)
+        return &m_scriptableNames;
     CComPtr<IQXHtmlItem> root;
     if (FAILED(tree->GetRootItem(&root)) || !root)
-        return TRUE;
+        return nullptr;
+    m_scriptableNames.clear();
     // A walk over the whole tree with an explicit stack: pages nest deeply.
     std::vector<CComPtr<IQXHtmlItem>> pending{root};
-    bool found = false;
-    while (!pending.empty() && !found) {
+    while (!pending.empty()) {
         CComPtr<IQXHtmlItem> item = std::move(pending.back());
         pending.pop_back();
         CComPtr<IQXHtmlItem> next;
@@ -192,10 +196,16 @@ BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMs
         CString tagName;
         (void)hostaccess::ItemTagName(item, tagName);
         CString itemName = ItemText(item, tagName.CompareNoCase("A") == 0 ? "ID" : "NAME");
-        if (itemName == name)
-            found = true;
+        m_scriptableNames.insert(
+            std::string(itemName.GetString(), static_cast<std::size_t>(itemName.GetLength())));
     }
-    if (!found)
+    m_pScriptableNamesTree = tree;
+    return &m_scriptableNames;
+}
+
+BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId) {
+    const std::unordered_set<std::string>* names = ScriptableNamesOfCurrentPage();
+    if (!names || !names->contains(std::string(name.GetString(), static_cast<std::size_t>(name.GetLength()))))
         return TRUE;
     if (pMsgId)
         *pMsgId = IDS_NAME_NOT_UNIQUE;

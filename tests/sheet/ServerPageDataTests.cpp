@@ -89,6 +89,19 @@ TEST(ServerPageData, ControlNamesMustBeFreeOnThePage) {
     }
 }
 
+TEST(ServerPageData, NamesInUseFollowEditsOfThePage) {
+    Page page(kServerPage);
+    Recorder recorder;
+    auto sheet = SourceSheet(page.Item("input", 1), recorder);
+    UINT message = 0;
+    EXPECT_TRUE(sheet->IsUniqueCtrlNameValue("free", &message));
+    long parses = tp::doc::CurrentPageParseCount();
+    EXPECT_TRUE(sheet->IsUniqueCtrlNameValue("other", &message));
+    EXPECT_EQ(parses, tp::doc::CurrentPageParseCount()) << "an unchanged page is not parsed again";
+    ASSERT_EQ(S_OK, page.Item("input", 1)->SetAttribute(CComBSTR("qxserverscriptable"), nullptr));
+    EXPECT_FALSE(sheet->IsUniqueCtrlNameValue("free", &message)) << "the element became server-scriptable";
+}
+
 TEST(ServerPageData, UpdateQXParamsWritesTheModelsTextOrRemovesIt) {
     Page page(R"(<body QXPARAMS="QX1|P,city,Paris">x</body>)");
     Recorder recorder;
