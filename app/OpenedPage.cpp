@@ -5,6 +5,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
+#include "platform/text/Ascii.h"
 
 #include <cctype>
 #include <filesystem>
@@ -14,9 +15,7 @@ namespace tagprops::app {
 namespace fs = std::filesystem;
 
 bool IsJspPage(const std::string& page) {
-    std::string extension = fs::path(page).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = tp::ascii::Lower(fs::path(page).extension().string());
     return extension == ".jsp" || extension == ".jspf";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLFormElements.h"
+#include "platform/text/Ascii.h"
 #include "res/resource.h"
 
 #include <string>
@@ -99,7 +100,7 @@ CInnerTextEditCtrl::CInnerTextEditCtrl() : CAttributeEditCtrl(kNoId) {}
 CString CInnerTextEditCtrl::FlattenText(const char* text) {
     // Only ASCII blanks and tabs count as whitespace: a byte of a multi-byte
     // character never does.
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    constexpr auto isBlank = tp::ascii::IsSpaceOrTab;
     std::string out;
     bool atLineStart = false;
     for (const char* p = text ? text : ""; *p; ++p) {
