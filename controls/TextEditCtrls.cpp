@@ -3,6 +3,7 @@
 #include "framework/HTMLTagPropertyPage.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
@@ -146,10 +147,7 @@ void CInnerTextEditCtrl::SaveToTag() {
     ThrowIfFailed(button->createTextRange(&range));
     if (!range)
         AfxThrowOleException(E_POINTER);
-    BSTR text = value.AllocSysString();
-    HRESULT hr = range->put_text(text);
-    ::SysFreeString(text);
-    ThrowIfFailed(hr);
+    ThrowIfFailed(range->put_text(CComBSTR(value.View())));
 }
 
 // ---- Title --------------------------------------------------------------------
@@ -161,12 +159,10 @@ CString CTitleEditCtrl::GetTagValue() {
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return CString();
-    BSTR title = nullptr;
+    CComBSTR title;
     if (FAILED(document->get_title(&title)) || !title)
         return CString();
-    CString result(title);
-    ::SysFreeString(title);
-    return result;
+    return CString(title);
 }
 
 void CTitleEditCtrl::SaveToTag() {
@@ -174,8 +170,5 @@ void CTitleEditCtrl::SaveToTag() {
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return;
-    BSTR title = GetControlValue().AllocSysString();
-    HRESULT hr = document->put_title(title);
-    ::SysFreeString(title);
-    ThrowIfFailed(hr);
+    ThrowIfFailed(document->put_title(CComBSTR(GetControlValue().View())));
 }
