@@ -322,6 +322,29 @@ TEST_F(PageFileTest, SaveKeepsExtendedAttributes) {
     EXPECT_EQ(value, std::string(read, value.size()));
 }
 
+// An access control list (here: user 4321 may read and write) is an extended
+// attribute of the system's own; the new file gets it too.
+TEST_F(PageFileTest, SaveKeepsTheAccessControlList) {
+    fs::path page = Write("page.html", "old");
+    struct Entry {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    };
+    struct {
+        std::uint32_t version = 2;
+        Entry entries[5] = {{0x01, 6, ~0u}, {0x02, 6, 4321}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    } acl;
+    if (::setxattr(page.c_str(), "system.posix_acl_access", &acl, sizeof acl, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no ACLs: " << std::strerror(errno);
+    FileResult result = PageFile::Save(page, "new");
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result.Notes().empty());
+    decltype(acl) kept{};
+    ASSERT_EQ(static_cast<ssize_t>(sizeof acl),
+              ::getxattr(page.c_str(), "system.posix_acl_access", &kept, sizeof kept));
+    EXPECT_EQ(0, std::memcmp(&acl, &kept, sizeof acl));
+}
+
 // The temporary name is cut to fit the file system's limit.
 TEST_F(PageFileTest, PageWithALongNameSaves) {
     const std::string name = std::string(240, 'n') + ".html";
