@@ -75,7 +75,17 @@ bool WriteOutput(const Options& options, const std::string& text, std::string& e
         std::cout.flush();
         return true;
     }
-    // Written as a page is saved: a reader sees the old file or the new one.
+    std::error_code code;
+    if (fs::exists(*options.out, code) && !fs::is_regular_file(*options.out, code)) {
+        // A terminal, a pipe or a device is written to as it is.
+        std::ofstream out(*options.out, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out)
+            error = "tagprops: cannot write " + *options.out + ": " + std::strerror(errno);
+        return static_cast<bool>(out);
+    }
+    // A file is written as a page is saved: a reader sees the old file or the new one.
     tp::doc::FileResult result = tp::doc::PageFile::Save(*options.out, text);
     if (!result) {
         error = "tagprops: " + result.Reason();

@@ -357,6 +357,9 @@ FileResult PageFile::Save(const std::filesystem::path& requested, std::string_vi
         return ChangedOnDiskFailure(requested);
     if (exists && S_ISDIR(old.st_mode))
         return FileResult::Failure("Cannot save " + Quoted(requested) + ": it is a directory.");
+    // A rename would replace a device or a pipe with a file.
+    if (exists && !S_ISREG(old.st_mode))
+        return FileResult::Failure("Cannot save " + Quoted(requested) + ": it is not a regular file.");
     // The folder being writable would let a rename replace a page its user may
     // not write; editors refuse that, and so does this.
     if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -367,7 +370,7 @@ FileResult PageFile::Save(const std::filesystem::path& requested, std::string_vi
                                        "). The page was not changed.");
         return NotSaved(requested, "it cannot be written", error);
     }
-    if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1)
+    if (exists && old.st_nlink > 1)
         return SaveInPlace(requested, path, text, opened);
 
     std::string temporary = TemporaryName(folder, path.filename().string());

@@ -134,6 +134,12 @@ TEST_F(PageFileTest, SaveIntoAFolderThatCannotBeWrittenSaysWhy) {
     fs::create_directories(m_dir / "folder.html");
     EXPECT_FALSE(PageFile::Save(m_dir / "folder.html", "text"));
     EXPECT_TRUE(fs::is_directory(m_dir / "folder.html"));
+
+    // A pipe stays a pipe.
+    ASSERT_EQ(0, ::mkfifo((m_dir / "pipe.html").c_str(), 0600));
+    result = PageFile::Save(m_dir / "pipe.html", "text");
+    EXPECT_NE(std::string::npos, result.Reason().find("not a regular file")) << result.Reason();
+    EXPECT_TRUE(fs::is_fifo(m_dir / "pipe.html"));
 }
 
 // A write that fails halfway (here the file-size limit) leaves the old page as
