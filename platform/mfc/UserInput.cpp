@@ -9,6 +9,7 @@
 #include "platform/mfc/WndTable.h"
 
 #include <cctype>
+#include <utility>
 
 namespace mfc {
 namespace {
@@ -299,7 +300,7 @@ InputResult SelectTab(HWND hTabOrSheet, int index) {
     return InputResult::Ok();
 }
 
-InputResult SelectListRow(HWND hList, int row) {
+InputResult SelectListRow(HWND hList, int row, int column) {
     if (std::string why = WhyUnreachable(hList); !why.empty()) {
         return InputResult::Refused(why);
     }
@@ -325,12 +326,57 @@ InputResult SelectListRow(HWND hList, int row) {
     ::SendMessage(hList, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     NMITEMACTIVATE click;
     click.iItem = row;
+    click.iSubItem = column;
     detail::NotifyParent(hList, click.hdr, NM_CLICK);
     return InputResult::Ok();
 }
 
+namespace {
+bool g_shiftDown = false;
+bool g_controlDown = false;
+
+// Whether the focused window takes the key itself rather than the dialog manager.
+bool WantsKey(HWND focus, UINT vk) {
+    if (!focus || (vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE)) {
+        return false;
+    }
+    const auto code = ::SendMessage(focus, WM_GETDLGCODE, vk, 0);
+    return (code & DLGC_WANTALLKEYS) != 0 || (vk == VK_TAB && (code & DLGC_WANTTAB) != 0);
+}
+
+// The modifiers of the key press being delivered, restored when it has been handled.
+class ModifiersHeld {
+public:
+    ModifiersHeld(bool shift, bool control)
+        : m_shift(std::exchange(g_shiftDown, shift)), m_control(std::exchange(g_controlDown, control)) {}
+    ~ModifiersHeld() {
+        g_shiftDown = m_shift;
+        g_controlDown = m_control;
+    }
+    ModifiersHeld(const ModifiersHeld&) = delete;
+    ModifiersHeld& operator=(const ModifiersHeld&) = delete;
+
+private:
+    bool m_shift;
+    bool m_control;
+};
+} // namespace
+
+bool IsShiftDown() {
+    return g_shiftDown;
+}
+
+bool IsControlDown() {
+    return g_controlDown;
+}
+
 InputResult PressKey(UINT vk, bool shift, bool control) {
     HWND focus = ::GetFocus();
+    if (!control && WantsKey(focus, vk)) {
+        const ModifiersHeld held(shift, control);
+        ::SendMessage(focus, WM_KEYDOWN, vk, 0);
+        return InputResult::Ok();
+    }
     HWND modal = ActiveModalWindow();
     HWND top = focus ? TopLevelOf(focus) : modal;
     if (!top) {

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/WindowDisplay.h"
+#include "host/ui/SimpleGrid.h"
 #include "platform/mfc/ListCtrl.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
@@ -247,15 +248,29 @@ TEST_F(EditCommandTest, TheURLPickerIsAFileDialogRootedAtThePagesFolder) {
     EXPECT_NE(ReadFile(m_page).find("BACKGROUND=\"images/logo.png\""), std::string::npos);
 }
 
-TEST_F(EditCommandTest, AGridCellIsEditedInPlace) {
+TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
     QRect cell;
     QRect editor;
-    std::string committed;
     HWND grid = nullptr;
     QTableWidget* table = nullptr;
+    QString hint;
+    std::vector<std::string> editing;
+    auto editedCell = [&] {
+        auto* simple = dynamic_cast<CSimpleGrid*>(CWnd::FromHandle(grid));
+        editing.push_back(simple && simple->GetCellEditor() ? std::to_string(simple->GetEditRow()) + " " +
+                                                                  std::to_string(simple->GetEditColumn())
+                                                            : "none");
+    };
+    auto type = [](const char* text) {
+        QWidget* line = QApplication::focusWidget();
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, text);
+    };
+    auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
     const int exitCode = EditTable([&](QtDisplay& display) {
-        display.AddStep(
-            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+        display.AddStep([&] { key(Qt::Key_Tab, Qt::ControlModifier); });
         display.AddStep([&] {
             HWND page =
                 reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -266,32 +281,63 @@ TEST_F(EditCommandTest, AGridCellIsEditedInPlace) {
                 }
             }
             ASSERT_NE(table, nullptr);
-            // A double click opens the row's first editable cell: the attribute's name.
-            cell = table->visualItemRect(table->item(0, 0));
-            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               table->visualItemRect(table->item(0, 1)).center());
+            hint = table->item(1, 0)->text();
+            // A double click on the value of CLASS opens that value, not the name.
+            cell = table->visualItemRect(table->item(0, 1));
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         });
         display.AddStep([&] {
-            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            ASSERT_NE(line, nullptr) << "the double click opens the cell's editor";
-            editor = line->geometry();
-            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(line, "TITLE");
-            QTest::keyClick(line, Qt::Key_Return);
+            ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "an editor opened";
+            editor = QApplication::focusWidget()->geometry();
+            cell = table->visualItemRect(table->item(0, 1));
+            editedCell();
+            type("hero");
+            key(Qt::Key_Tab); // commits, on to the entry row's name
         });
         display.AddStep([&] {
-            committed =
-                static_cast<const char*>(dynamic_cast<CListCtrl*>(CWnd::FromHandle(grid))->GetItemText(0, 0));
-            EXPECT_EQ(table->item(0, 0)->text().toStdString(), committed)
-                << "the table shows the committed cell";
+            editedCell();
+            type("data-x");
+            key(Qt::Key_Tab); // the entry row became a row: on to its value
         });
+        display.AddStep([&] {
+            editedCell();
+            type("1");
+            key(Qt::Key_Backtab, Qt::ShiftModifier); // back to the name, "1" committed
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_Return); // commits the name; the sheet stays open
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_F2); // the focused cell again
+        });
+        display.AddStep([&] {
+            editedCell();
+            type("lost");
+            key(Qt::Key_Escape); // cancels the edit, not the sheet
+        });
+        display.AddStep([&] {
+            editedCell();
+            QTest::keyClicks(QApplication::focusWidget(), "z"); // typing on the grid starts an edit
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_Escape);
+        });
+        display.AddStep([&] { key(Qt::Key_Return); }); // on the grid: OK
     });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its row";
+    EXPECT_EQ(hint.toStdString(), "(new)") << "the entry row shows its hint";
+    EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its cell";
     EXPECT_EQ(editor.left(), cell.left());
     EXPECT_EQ(editor.height(), cell.height());
-    EXPECT_EQ(committed, "TITLE") << "Enter puts the editor's text into the cell";
-    EXPECT_EQ(ReadFile(m_page), m_original) << "the steps ran out: Cancel";
+    EXPECT_EQ(editing, (std::vector<std::string>{"0 1", "1 0", "1 1", "1 0", "none", "1 0", "none", "1 0"}));
+    const std::string tableEnd = R"(BORDERCOLOR="#999999" ALIGN="center">)";
+    std::string expected = OriginalWith(R"(CLASS="banner")", R"(CLASS="hero")");
+    expected.replace(expected.find(tableEnd), tableEnd.size(),
+                     R"(BORDERCOLOR="#999999" ALIGN="center" data-x="1">)");
+    EXPECT_EQ(ReadFile(m_page), expected);
 }
 
 } // namespace
