@@ -109,7 +109,9 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
         });
         display.AddStep([&, thickness] {
             afterRefusedApply = ReadFile(m_page);
-            qttest::TypeInto(thickness(), "2");
+            // The refused field has the focus with its text selected: typing replaces it.
+            EXPECT_EQ(QApplication::focusWidget(), thickness());
+            QTest::keyClicks(QApplication::focusWidget(), "2");
         });
         display.AddStep([&, width] { qttest::TypeInto(width(), "60"); });
         display.AddStep([&, unit] { qttest::PickItem(unit(), "pixels"); });
