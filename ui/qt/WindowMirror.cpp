@@ -1,5 +1,6 @@
 #include "ui/qt/WindowMirror.h"
 
+#include "platform/mfc/Dialog.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/Wnd.h"
 #include "ui/qt/ButtonMirror.h"
@@ -237,7 +238,7 @@ void WindowMirror::Deliver(HWND target, const std::function<mfc::InputResult()>&
         mfc::MessageBoxRequest request;
         request.owner = mfc::ActiveModalWindow();
         request.text = *failure;
-        request.caption = "tagprops";
+        request.caption = mfc::MessageBoxCaption(request.owner);
         request.style = MB_OK | MB_ICONEXCLAMATION;
         mfc::GetDisplay().ShowMessageBox(request);
     }

@@ -88,6 +88,8 @@ protected:
 
 TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage) {
     QString message;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::string afterRefusedApply;
     std::string afterApply;
     bool applyDisabledAfterApply = false;
@@ -105,6 +107,8 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
             QMessageBox* box = qttest::OpenMessageBox();
             ASSERT_NE(box, nullptr) << "Apply of a border of 1.5 pixels shows a message";
             message = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
             qttest::ClickOn(box->button(QMessageBox::Ok));
         });
         display.AddStep([&, thickness] {
@@ -124,6 +128,8 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(message, "Please enter a numeric value");
+    EXPECT_EQ(title, "Table Properties") << "a message is titled as the sheet it belongs to";
+    EXPECT_EQ(icon, QMessageBox::Warning) << "an OK box without an icon of its own warns";
     EXPECT_EQ(afterRefusedApply, m_original) << "a refused Apply writes nothing";
     EXPECT_EQ(afterApply, OriginalWith("BORDER=\"1\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"80%\"",
                                        "BORDER=\"2\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"60\""));
