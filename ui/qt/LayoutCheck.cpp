@@ -2,6 +2,7 @@
 
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/StaticMirror.h"
 
@@ -18,17 +19,6 @@ QString Name(HWND h) {
         .arg(QString::fromUtf8(mfc::WindowClassName(h).c_str()))
         .arg(::GetDlgCtrlID(h))
         .arg(text);
-}
-
-QString Plain(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 DWORD StyleOf(HWND h) {
@@ -84,7 +74,7 @@ std::optional<QString> LabelProblem(HWND h, const QWidget& widget) {
     } else if (mfc::IsGroupBoxStyle(style)) {
         extra = 16;
     }
-    const int width = metrics.horizontalAdvance(Plain(text)) + extra;
+    const int width = metrics.horizontalAdvance(WithoutMnemonic(text)) + extra;
     if (width > area.width() || metrics.height() > area.height()) {
         return QStringLiteral("needs %1x%2, has %3x%4")
             .arg(width)

@@ -3,6 +3,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/AccessibleNames.h"
 #include "ui/qt/ButtonMirror.h"
 #include "ui/qt/ComboBoxMirror.h"
 #include "ui/qt/DialogMirror.h"
@@ -213,6 +214,11 @@ void WindowMirror::OnChanged(HWND hWnd, WindowChange what) {
         }
         return;
     }
+    // A label's text names the control after it; a group's title its members.
+    if (what == WindowChange::Text && !mirror->IsTopLevel() &&
+        (IsClass(hWnd, mfc::kStaticClass) || IsClass(hWnd, mfc::kButtonClass))) {
+        m_restack.insert(::GetParent(hWnd));
+    }
     mirror->Sync(what);
 }
 
@@ -276,6 +282,7 @@ void WindowMirror::Restack(HWND parent) {
             mirror->Widget()->lower();
         }
     }
+    NameControls(*this, parent);
 }
 
 void WindowMirror::DeleteRetired() {

@@ -11,10 +11,13 @@
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/WindowDisplay.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -349,3 +352,88 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
 }
 
 } // namespace
+
+namespace {
+
+struct Announced {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QString labelledBy;
+};
+
+void Walk(QAccessibleInterface* node, std::vector<Announced>& out) {
+    if (!node || node->state().invisible) {
+        return;
+    }
+    QString labelledBy;
+    for (const auto& [other, relation] : node->relations(QAccessible::Label)) {
+        labelledBy = other->text(QAccessible::Name);
+    }
+    // Qt on Linux names a combo box by its current text and lets the labelled-by
+    // relation carry the label: the name compared is the one given to the widget.
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    const QString name = widget && node->role() == QAccessible::ComboBox ? widget->accessibleName()
+                                                                         : node->text(QAccessible::Name);
+    out.push_back({node->role(), name, node->text(QAccessible::Description), labelledBy});
+    for (int i = 0; i < node->childCount(); ++i) {
+        Walk(node->child(i), out);
+    }
+}
+
+} // namespace
+
+// A screen reader on the Table tab: every field is announced by its label,
+// which is its buddy, and fields in a group are described by the group; the
+// colour lists show a swatch of each colour.
+TEST_F(EditCommandTest, TheTableSheetIsNamedForAScreenReader) {
+    std::vector<Announced> nodes;
+    std::vector<std::string> swatched;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        display.AddStep([&] {
+            display.Flush();
+            QWidget* sheet = display.WidgetOf(mfc::ActiveModalWindow());
+            Walk(QAccessible::queryAccessibleInterface(sheet), nodes);
+            for (auto* combo : sheet->findChildren<QComboBox*>()) {
+                if (combo->accessibleName() != "Light Color:") {
+                    continue;
+                }
+                for (int i = 0; i < combo->count(); ++i) {
+                    swatched.push_back(combo->itemText(i).toStdString() +
+                                       (combo->itemIcon(i).isNull() ? "" : " ■"));
+                }
+            }
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    int fields = 0;
+    std::map<QString, QString> described; // group/name -> the label that names it
+    for (const Announced& node : nodes) {
+        if (node.role == QAccessible::EditableText || node.role == QAccessible::ComboBox) {
+            ++fields;
+            EXPECT_FALSE(node.name.isEmpty())
+                << "a field has no name (described as " << node.description.toStdString() << ")";
+            EXPECT_FALSE(node.name.contains('&')) << node.name.toStdString();
+            // A unit list shares the name of the size before it; the label is that size's buddy.
+            QString& labelled = described[node.description + "/" + node.name];
+            if (node.labelledBy == node.name) {
+                labelled = node.labelledBy;
+            }
+        }
+        if (node.role == QAccessible::Grouping) {
+            EXPECT_FALSE(node.name.isEmpty() || node.name.contains('&')) << node.name.toStdString();
+        }
+    }
+    EXPECT_GE(fields, 15) << "every field of the Table tab";
+    for (const auto& [field, label] : described) {
+        EXPECT_FALSE(label.isEmpty()) << field.toStdString() << ": its label is its buddy";
+    }
+    EXPECT_TRUE(described.count("Layout/Width:")) << "Width in its group";
+    EXPECT_TRUE(described.count("Borders/Color:") && described.count("Custom Background/Color:"))
+        << "the two Color fields are told apart by their groups";
+    // A colour list shows a swatch beside each colour, none beside the default and "Custom...".
+    ASSERT_GE(swatched.size(), 18u);
+    EXPECT_EQ(swatched.front(), "(default)");
+    EXPECT_EQ(swatched[1], "Black ■");
+    EXPECT_EQ(swatched.back(), "Custom...");
+}
