@@ -329,8 +329,13 @@ void CSimpleGrid::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         put(0x80 | ((nChar >> 6) & 0x3F));
         put(0x80 | (nChar & 0x3F));
     }
-    if (!mfc::TypeText(m_pEditor->GetSafeHwnd(), typed))
+    if (!mfc::TypeText(m_pEditor->GetSafeHwnd(), typed)) {
         EndEdit(FALSE);
+        return;
+    }
+    // The caret after the character, so that the next ones follow it.
+    const auto end = static_cast<LPARAM>(typed.size());
+    m_pEditor->SendMessage(EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
 BOOL CSimpleGrid::CanAddItems() {

@@ -265,6 +265,7 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
     HWND grid = nullptr;
     QTableWidget* table = nullptr;
     QString hint;
+    std::string typedAfterFirst;
     std::vector<std::string> editing;
     auto editedCell = [&] {
         auto* simple = dynamic_cast<CSimpleGrid*>(CWnd::FromHandle(grid));
@@ -282,16 +283,21 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
     };
     const int exitCode = EditTable([&](QtDisplay& display) {
         display.AddStep([&] { key(Qt::Key_Tab, Qt::ControlModifier); });
+        // The keyboard alone: Tab to the tab bar, on to the grid; F2 edits the
+        // focused cell (the entry row's name), Escape closes that editor only.
+        display.AddStep([&] { key(Qt::Key_Tab); });
+        display.AddStep([&] { key(Qt::Key_Tab); });
         display.AddStep([&] {
-            HWND page =
-                reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETCURRENTPAGEHWND, 0, 0));
-            for (HWND child : mfc::ChildWindows(page)) {
-                if (auto* found = qobject_cast<QTableWidget*>(display.WidgetOf(child))) {
-                    grid = child;
-                    table = found;
-                }
-            }
-            ASSERT_NE(table, nullptr);
+            grid = ::GetFocus();
+            key(Qt::Key_F2);
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_Escape);
+        });
+        display.AddStep([&] {
+            table = qobject_cast<QTableWidget*>(display.WidgetOf(grid));
+            ASSERT_NE(table, nullptr) << "Tab reached the grid";
             hint = table->item(1, 0)->text();
             // A double click on the value of CLASS opens that value, not the name.
             cell = table->visualItemRect(table->item(0, 1));
@@ -332,18 +338,22 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
             editedCell();
             QTest::keyClicks(QApplication::focusWidget(), "z"); // typing on the grid starts an edit
         });
+        display.AddStep([&] { QTest::keyClicks(QApplication::focusWidget(), "ap"); });
         display.AddStep([&] {
             editedCell();
+            typedAfterFirst = mfc::WindowText(::GetFocus());
             key(Qt::Key_Escape);
         });
         display.AddStep([&] { key(Qt::Key_Return); }); // on the grid: OK
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(hint.toStdString(), "(new)") << "the entry row shows its hint";
+    EXPECT_EQ(typedAfterFirst, "zap") << "the keys after the one that opened the editor follow it";
     EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its cell";
     EXPECT_EQ(editor.left(), cell.left());
     EXPECT_EQ(editor.height(), cell.height());
-    EXPECT_EQ(editing, (std::vector<std::string>{"0 1", "1 0", "1 1", "1 0", "none", "1 0", "none", "1 0"}));
+    EXPECT_EQ(editing,
+              (std::vector<std::string>{"1 0", "0 1", "1 0", "1 1", "1 0", "none", "1 0", "none", "1 0"}));
     const std::string tableEnd = R"(BORDERCOLOR="#999999" ALIGN="center">)";
     std::string expected = OriginalWith(R"(CLASS="banner")", R"(CLASS="hero")");
     expected.replace(expected.find(tableEnd), tableEnd.size(),
