@@ -1,5 +1,5 @@
-// The Table sheet drawn offscreen: every label fits inside its control and no
-// two controls cover each other, at the desktop's font size and at larger ones.
+// The Table sheet, and every dialog template of the resources, drawn offscreen
+// and put through the layout check, at the desktop's font size and at larger ones.
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
