@@ -336,13 +336,25 @@ namespace {
 bool g_shiftDown = false;
 bool g_controlDown = false;
 
-// Whether the focused window takes the key itself rather than the dialog manager.
-bool WantsKey(HWND focus, UINT vk) {
-    if (!focus || (vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE)) {
-        return false;
-    }
-    const auto code = ::SendMessage(focus, WM_GETDLGCODE, vk, 0);
+bool AsksForKey(HWND h, UINT vk) {
+    const auto code = ::SendMessage(h, WM_GETDLGCODE, vk, 0);
     return (code & DLGC_WANTALLKEYS) != 0 || (vk == VK_TAB && (code & DLGC_WANTTAB) != 0);
+}
+
+// The window that takes the key itself rather than the dialog manager: the
+// focused one, or the combo box whose edit part has the focus; null for none.
+HWND WindowWantingKey(HWND focus, UINT vk) {
+    if (!focus || (vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE)) {
+        return nullptr;
+    }
+    if (AsksForKey(focus, vk)) {
+        return focus;
+    }
+    HWND parent = ::GetParent(focus);
+    if (parent && IsClass(parent, kComboBoxClass) && AsksForKey(parent, vk)) {
+        return parent;
+    }
+    return nullptr;
 }
 
 // The modifiers of the key press being delivered, restored when it has been handled.
@@ -373,9 +385,9 @@ bool IsControlDown() {
 
 InputResult PressKey(UINT vk, bool shift, bool control) {
     HWND focus = ::GetFocus();
-    if (!control && WantsKey(focus, vk)) {
+    if (HWND wanting = control ? nullptr : WindowWantingKey(focus, vk)) {
         const ModifiersHeld held(shift, control);
-        ::SendMessage(focus, WM_KEYDOWN, vk, 0);
+        ::SendMessage(wanting, WM_KEYDOWN, vk, 0);
         return InputResult::Ok();
     }
     HWND modal = ActiveModalWindow();

@@ -383,3 +383,52 @@ TEST(Grid, TheEntryRowHasAHintForTheDisplay) {
 }
 
 } // namespace
+
+namespace {
+
+// A list column whose editor is a drop-down combo box: the focus is in its
+// edit part, and Return and Tab still belong to the grid.
+class DropDownGrid : public CSimpleGrid {
+public:
+    DropDownGrid() : CSimpleGrid(GRID_BUTTON_ADD, 0u) {}
+    int GetColType(int nColumn) override { return nColumn == 1 ? GRID_COL_COMBO : GRID_COL_EDIT; }
+    DWORD GetComboboxStyle(int) override { return CBS_DROPDOWN; }
+};
+
+TEST(Grid, ReturnAndTabInADropDownEditorBelongToTheGrid) {
+    DropDownGrid grid;
+    Rows rows;
+    std::string focus;
+    int stage = 0;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        switch (stage++) {
+        case 0:
+            DoubleClick(0, 1)(grid);
+            Type("typed")(grid);
+            Key(VK_TAB)(grid);
+            focus = FocusOf(grid);
+            Key(VK_RETURN)(grid);
+            break;
+        default:
+            for (int row = 0; row < grid.GetItemCount(); ++row)
+                rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                               std::string(grid.GetItemText(row, 1)));
+            return std::nullopt;
+        }
+        mfc::Action idle;
+        idle.kind = mfc::Action::Kind::Answer;
+        return idle;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Return in the editor did not press OK";
+    EXPECT_EQ(focus, "editor 1 0");
+    EXPECT_EQ(rows, (Rows{"a=typed", "b=2"}));
+}
+
+} // namespace
