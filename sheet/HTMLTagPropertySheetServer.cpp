@@ -61,9 +61,8 @@ HRESULT CHTMLTagPropertySheet::RemoveServerPageObject() {
         return E_FAIL;
     HRESULT hr = doc->RemoveServerPageObject();
     if (SUCCEEDED(hr)) {
-        CString name;
-        if (!name.LoadString(IDS_ATTR_QXSSEVTMODEL))
-            name = "QXSSEVTMODEL";
+        mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+        CString name = tp::framework::LoadStringOrThrow(IDS_ATTR_QXSSEVTMODEL);
         if (AttributeIsUsed(name))
             RemoveAttribute(name);
         DirtyDocument();
