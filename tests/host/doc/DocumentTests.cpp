@@ -323,3 +323,29 @@ TEST(CurrentPageTree, HostParserTreeIsReusedUntilThePageChanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DocumentServerData, StoredInTheBodyOnlyWhenTheModelChanged) {
+    // A hand-written text the model reads but would write another way.
+    const std::string text = R"(<body QXPARAMS="QX1|P,\61,1">x</body>)";
+    CComPtr<CQXHTMLDoc> doc = com::MakeComObject<CQXHTMLDoc>(text, "page.html");
+    EXPECT_FALSE(doc->StoreServerData());
+    EXPECT_EQ(text, doc->CurrentText()) << "an unchanged model leaves the page as it is";
+
+    CComPtr<IDispatch> object;
+    ASSERT_EQ(S_OK, doc->GetPageParams(&object));
+    CComQIPtr<IQXPageParams> params(object);
+    ASSERT_EQ(S_OK, params->AddParameter(CComBSTR("b"), CComBSTR("<2>")));
+    EXPECT_TRUE(doc->StoreServerData());
+    EXPECT_EQ(R"(<body QXPARAMS="QX1|P,a,1|P,b,\3C2\3E">x</body>)", doc->CurrentText());
+    EXPECT_FALSE(doc->StoreServerData()) << "stored once";
+
+    CComPtr<IDispatch> list;
+    params->GetParameters(&list);
+    CComQIPtr<IQXParameterList>(list)->Clear();
+    EXPECT_TRUE(doc->StoreServerData());
+    EXPECT_EQ("<body>x</body>", doc->CurrentText()) << "no records: no QXPARAMS";
+}
+
+} // namespace
