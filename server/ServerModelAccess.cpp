@@ -46,23 +46,20 @@ HRESULT ListItems(IDispatch* pList, std::vector<CComPtr<IDispatch>>& items) {
     return E_NOINTERFACE;
 }
 
-CString RecordName(IDispatch* pRecord) {
+std::optional<CString> RecordName(IDispatch* pRecord) {
     CString name;
     if (ReadName<IQXParameter>(pRecord, name) || ReadName<IQXVariable>(pRecord, name) ||
         ReadName<IQXComponent>(pRecord, name) || ReadName<IQXLinkArg>(pRecord, name))
         return name;
-    return CString();
+    return std::nullopt;
 }
 
 HRESULT AppendRecordNames(IDispatch* pList, CStringList& names) {
     std::vector<CComPtr<IDispatch>> items;
     HRESULT hr = ListItems(pList, items);
     for (const auto& item : items) {
-        CComQIPtr<IQXParameter> parameter(item.Get());
-        CComQIPtr<IQXVariable> variable(item.Get());
-        CComQIPtr<IQXComponent> component(item.Get());
-        if (parameter || variable || component)
-            names.AddTail(RecordName(item.Get()));
+        if (std::optional<CString> name = RecordName(item.Get()))
+            names.AddTail(*name);
     }
     return hr;
 }

@@ -6,6 +6,9 @@
 #include "platform/com/Unknown.h"
 #include "platform/mfc/Collections.h"
 
+#include <optional>
+#include <vector>
+
 struct IQXServerPage;
 struct IQXPageParams;
 
@@ -13,9 +16,9 @@ namespace tp::server {
 
 // The records of a parameter, variable or component list, in order.
 HRESULT ListItems(IDispatch* pList, std::vector<CComPtr<IDispatch>>& items);
-// The name of a parameter, variable, component or link argument; "" when the
-// record answers none of them.
-CString RecordName(IDispatch* pRecord);
+// The name of a parameter, variable, component or link argument; nullopt when
+// the record answers none of them.
+std::optional<CString> RecordName(IDispatch* pRecord);
 // Appends the name of every record of a list to names, in order.
 HRESULT AppendRecordNames(IDispatch* pList, CStringList& names);
 // The page-parameters object's stored text (QXPARAMS).

@@ -113,12 +113,12 @@ HRESULT CHTMLTagPropertySheet::CacheServerPageData() {
             (void)tp::server::AppendRecordNames(variables, m_listVariables);
     }
     CComPtr<IDispatch> object;
-    CComQIPtr<IQXPageParams> params;
-    if (SUCCEEDED(GetPageParams(&object)) && (params = CComQIPtr<IQXPageParams>(object))) {
-        CComPtr<IDispatch> parameters;
-        if (SUCCEEDED(params->GetParameters(&parameters)))
-            (void)tp::server::AppendRecordNames(parameters, m_listParameters);
-    }
+    if (FAILED(GetPageParams(&object)))
+        return S_OK;
+    CComQIPtr<IQXPageParams> params(object);
+    CComPtr<IDispatch> parameters;
+    if (params && SUCCEEDED(params->GetParameters(&parameters)))
+        (void)tp::server::AppendRecordNames(parameters, m_listParameters);
     return S_OK;
 }
 
