@@ -5,3 +5,5 @@ class CTablePropPage;
 class CTRPropPage;
 class CTDPropPage;
 class CTDColorPropPage;
+class CFramesetPropPage;
+class CFramePropPage;
