@@ -7,3 +7,6 @@ class CTDPropPage;
 class CTDColorPropPage;
 class CFramesetPropPage;
 class CFramePropPage;
+class CParamPropPage;
+class CAppletPropPage;
+class CPluginPropPage;
