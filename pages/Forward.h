@@ -10,3 +10,4 @@ class CFramePropPage;
 class CParamPropPage;
 class CAppletPropPage;
 class CPluginPropPage;
+class CActiveXPropPage;

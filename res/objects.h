@@ -1,13 +1,12 @@
 #pragma once
 // Ids of the embedded-object pages' templates (res/objects.rc): ActiveX,
-// Applet, Plugin and Parameter, and the sample control's own property page.
+// Applet, Plugin and Parameter.
 // Item ids are shared where the pages bind the same attribute.
 
 #define IDD_PARAM_PROP_PAGE 102
 #define IDD_ACTIVEX_PROP_PAGE 109
 #define IDD_APPLET_PROP_PAGE 119
 #define IDD_PLUGIN_PROP_PAGE 123
-#define IDD_OBJECTS_SAMPLE_CONTROL_PAGE 9100
 
 #define IDC_OBJECTS_WIDTH 1000
 #define IDC_OBJECTS_HEIGHT 1001
@@ -29,5 +28,3 @@
 #define IDC_OBJECTS_HIDDEN 1066
 #define IDC_OBJECTS_NOBORDER 1067
 #define IDC_OBJECTS_CONTROL_PROPERTIES 1104
-#define IDC_OBJECTS_SAMPLE_CAPTION 9101
-#define IDC_OBJECTS_SAMPLE_ANIMATED 9102

@@ -8,7 +8,7 @@ MimeTypeDatabase& QtMimeTypeDatabase();
 namespace {
 class NoMimeTypes final : public MimeTypeDatabase {
 public:
-    std::optional<MimeType> TypeForFileName(const std::string&) override { return std::nullopt; }
+    std::vector<MimeType> TypesForFileName(const std::string&) override { return {}; }
 };
 } // namespace
 #endif

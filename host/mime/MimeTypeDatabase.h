@@ -4,7 +4,6 @@
 // with Qt Core, the database is Qt's QMimeDatabase (the freedesktop.org shared
 // MIME info); built without Qt, it knows no types. Tests may put their own in.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,9 @@ struct MimeType {
 class MimeTypeDatabase {
 public:
     virtual ~MimeTypeDatabase() = default;
-    // The type a file name's extension stands for; none when it is not known.
-    virtual std::optional<MimeType> TypeForFileName(const std::string& fileName) = 0;
+    // The types a file name stands for by its extension, the best match first;
+    // none when it is not known.
+    virtual std::vector<MimeType> TypesForFileName(const std::string& fileName) = 0;
 };
 
 // The database in use; never null.

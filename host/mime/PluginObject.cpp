@@ -26,17 +26,25 @@ CPluginObject::CPluginObject(const char* pszFileName) {
     std::string file = FilePart(pszFileName);
     if (file.empty())
         return;
-    std::optional<tp::mime::MimeType> type = tp::mime::GetMimeTypeDatabase().TypeForFileName(file);
-    if (!type)
-        return;
+    std::string descriptions;
     std::string extensions;
-    for (const std::string& suffix : type->suffixes) {
-        if (!extensions.empty())
-            extensions += ',';
-        extensions += WithoutSeparators(suffix);
+    bool first = true;
+    for (const tp::mime::MimeType& type : tp::mime::GetMimeTypeDatabase().TypesForFileName(file)) {
+        std::string group;
+        for (const std::string& suffix : type.suffixes) {
+            if (!group.empty())
+                group += ',';
+            group += WithoutSeparators(suffix);
+        }
+        if (!first) {
+            descriptions += '|';
+            extensions += '|';
+        }
+        first = false;
+        descriptions += WithoutSeparators(type.description.empty() ? type.name : type.description);
+        extensions += group;
     }
-    std::string description = WithoutSeparators(type->description.empty() ? type->name : type->description);
-    m_strDescriptions = description.c_str();
+    m_strDescriptions = descriptions.c_str();
     m_strExtensions = extensions.c_str();
 }
 

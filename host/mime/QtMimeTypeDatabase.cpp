@@ -1,5 +1,5 @@
 // The shared MIME database through Qt Core's QMimeDatabase. Only the file
-// name's extension is looked at: the file named in a page need not exist.
+// name is looked at (its glob patterns): the file named in a page need not exist.
 #include "host/mime/MimeTypeDatabase.h"
 
 #include <QMimeDatabase>
@@ -11,17 +11,19 @@ namespace tp::mime {
 namespace {
 class QtDatabase final : public MimeTypeDatabase {
 public:
-    std::optional<MimeType> TypeForFileName(const std::string& fileName) override {
-        const QMimeType type =
-            m_database.mimeTypeForFile(QString::fromStdString(fileName), QMimeDatabase::MatchExtension);
-        if (!type.isValid() || type.isDefault() || type.suffixes().isEmpty())
-            return std::nullopt;
-        MimeType result;
-        result.name = type.name().toStdString();
-        result.description = type.comment().toStdString();
-        for (const QString& suffix : type.suffixes())
-            result.suffixes.push_back(suffix.toStdString());
-        return result;
+    std::vector<MimeType> TypesForFileName(const std::string& fileName) override {
+        std::vector<MimeType> types;
+        for (const QMimeType& type : m_database.mimeTypesForFileName(QString::fromStdString(fileName))) {
+            if (!type.isValid() || type.isDefault() || type.suffixes().isEmpty())
+                continue;
+            MimeType result;
+            result.name = type.name().toStdString();
+            result.description = type.comment().toStdString();
+            for (const QString& suffix : type.suffixes())
+                result.suffixes.push_back(suffix.toStdString());
+            types.push_back(std::move(result));
+        }
+        return types;
     }
 
 private:
