@@ -5,7 +5,7 @@
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Messages.h"
 #include "res/resource.h"
-#include "sheet/HostAccess.h"
+#include "framework/HostAccess.h"
 
 using tp::framework::kNoId;
 

@@ -9,7 +9,7 @@
 #include "platform/mshtml/IHTMLElementKinds.h"
 #include "res/objects.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
+#include "framework/IHTMLTagPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CActiveXPropPage, CHTMLTagPropertyPage)
 
@@ -66,7 +66,7 @@ void CActiveXPropPage::DoDataExchange(CDataExchange* pDX) {
 // property pages, when it has any, are one click away.
 BOOL CActiveXPropPage::OnInitDialog() {
     BOOL result = CHTMLTagPropertyPage::OnInitDialog();
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     IHTMLElement* element = sheet ? sheet->GetHTMLElement() : nullptr;
     m_pObjectElement = nullptr;
     m_pPropertyPages = nullptr;
@@ -85,7 +85,7 @@ BOOL CActiveXPropPage::OnInitDialog() {
 }
 
 void CActiveXPropPage::OnControlProperties() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!m_pPropertyPages || !m_pObjectElement || (sheet && !sheet->AboutToSave(TRUE)))
         return;
     CAUUID pages;

@@ -5,8 +5,8 @@
 #include "platform/mfc/DataExchange.h"
 #include "res/frames.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
-#include "sheet/HostAccess.h"
+#include "framework/IHTMLTagPropertySheet.h"
+#include "framework/HostAccess.h"
 
 IMPLEMENT_DYNAMIC(CFramePropPage, CHTMLTagPropertyPage)
 
@@ -110,7 +110,7 @@ void CFramePropPage::LocateInFrameset() {
     m_pFrameset = nullptr;
     m_nFrameIndex = 0;
     m_nColumnCount = 1;
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     CComPtr<IQXHtmlItem> frame(sheet->GetIQXHtmlItem());

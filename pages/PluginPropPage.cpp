@@ -5,7 +5,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "res/objects.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
+#include "framework/IHTMLTagPropertySheet.h"
 
 #include <vector>
 
@@ -97,7 +97,7 @@ void CPluginPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CPluginPropPage::OnInitDialog() {
     BOOL result = CHTMLTagPropertyPage::OnInitDialog();
     m_strFileName.Empty();
-    if (CHTMLTagPropertySheet* sheet = GetSheet()) {
+    if (IHTMLTagPropertySheet* sheet = GetSheet()) {
         CString name;
         if (SUCCEEDED(sheet->GetAttributeValue(CPluginObject::GetFilenameAttributeName(), name)))
             m_strFileName = name;
