@@ -1,11 +1,11 @@
 #include "controls/FramesetSizeEditCtrls.h"
 
+#include "framework/HostAccess.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Messages.h"
 #include "res/resource.h"
-#include "framework/HostAccess.h"
 
 using tp::framework::kNoId;
 

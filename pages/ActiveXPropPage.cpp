@@ -1,5 +1,6 @@
 #include "pages/ActiveXPropPage.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "platform/com/Bstr.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Exceptions.h"
@@ -9,7 +10,6 @@
 #include "platform/mshtml/IHTMLElementKinds.h"
 #include "res/objects.h"
 #include "res/resource.h"
-#include "framework/IHTMLTagPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CActiveXPropPage, CHTMLTagPropertyPage)
 
@@ -71,14 +71,16 @@ BOOL CActiveXPropPage::OnInitDialog() {
     m_pObjectElement = nullptr;
     m_pPropertyPages = nullptr;
     if (!element ||
-        FAILED(element->QueryInterface(IHTMLObjectElement::iid, reinterpret_cast<void**>(&m_pObjectElement))) ||
+        FAILED(
+            element->QueryInterface(IHTMLObjectElement::iid, reinterpret_cast<void**>(&m_pObjectElement))) ||
         !m_pObjectElement)
         return result;
     m_ctrlClassId.EnableWindow(FALSE);
     CComPtr<IDispatch> control;
     if (FAILED(m_pObjectElement->get_object(&control)) || !control)
         return result;
-    if (SUCCEEDED(control->QueryInterface(ISpecifyPropertyPages::iid, reinterpret_cast<void**>(&m_pPropertyPages))) &&
+    if (SUCCEEDED(control->QueryInterface(ISpecifyPropertyPages::iid,
+                                          reinterpret_cast<void**>(&m_pPropertyPages))) &&
         m_pPropertyPages)
         m_btnControlProperties.EnableWindow(TRUE);
     return result;

@@ -1,12 +1,12 @@
 #include "pages/FramePropPage.h"
 
 #include "framework/AttributeCtrl.h"
+#include "framework/HostAccess.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "platform/mfc/DataExchange.h"
 #include "res/frames.h"
 #include "res/resource.h"
-#include "framework/IHTMLTagPropertySheet.h"
-#include "framework/HostAccess.h"
 
 IMPLEMENT_DYNAMIC(CFramePropPage, CHTMLTagPropertyPage)
 
@@ -37,9 +37,9 @@ CFramePropPage::CFramePropPage(BOOL bFloating)
     : CHTMLTagPropertyPage(bFloating ? IDD_FLOATING_FRAME_PROP_PAGE : IDD_FRAME_PROP_PAGE, 0),
       m_bFloating(bFloating), m_ctrlMarginWidth(IDS_ATTR_MARGINWIDTH, 1, 0),
       m_ctrlMarginHeight(IDS_ATTR_MARGINHEIGHT, 1, 0), m_ctrlSrc(IDS_ATTR_SRC, kDocumentsMode),
-      m_ctrlNoResize(IDS_ATTR_NORESIZE, TRUE), m_ctrlFrameBorder(1, 1), m_ctrlAlign(kAlignKind), m_ctrlBorder(0),
-      m_ctrlWidth(TRUE, 0), m_ctrlHeight(TRUE, 0), m_ctrlBorderColor(IDS_ATTR_BORDERCOLOR), m_ctrlCols(this),
-      m_ctrlRows(this) {}
+      m_ctrlNoResize(IDS_ATTR_NORESIZE, TRUE), m_ctrlFrameBorder(1, 1), m_ctrlAlign(kAlignKind),
+      m_ctrlBorder(0), m_ctrlWidth(TRUE, 0), m_ctrlHeight(TRUE, 0), m_ctrlBorderColor(IDS_ATTR_BORDERCOLOR),
+      m_ctrlCols(this), m_ctrlRows(this) {}
 
 CFramePropPage::~CFramePropPage() = default;
 

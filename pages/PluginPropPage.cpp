@@ -1,11 +1,11 @@
 #include "pages/PluginPropPage.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "host/mime/PluginObject.h"
 #include "platform/mfc/Collections.h"
 #include "platform/mfc/DataExchange.h"
 #include "res/objects.h"
 #include "res/resource.h"
-#include "framework/IHTMLTagPropertySheet.h"
 
 #include <vector>
 
@@ -48,7 +48,8 @@ CString PatternOf(const CString& extensions) {
 
 CPluginPropPage::CPluginPropPage()
     : CHTMLTagPropertyPage(IDD_PLUGIN_PROP_PAGE, 0), m_ctrlWidth(TRUE, 0), m_ctrlVSpace(0),
-      m_ctrlType(IDS_ATTR_TYPE), m_ctrlSrc(IDS_ATTR_SRC, kPluginDataMode, &CPluginPropPage::FillFilters, this),
+      m_ctrlType(IDS_ATTR_TYPE),
+      m_ctrlSrc(IDS_ATTR_SRC, kPluginDataMode, &CPluginPropPage::FillFilters, this),
       m_ctrlPluginsPage(IDS_ATTR_PLUGINSPAGE, kDocumentsMode), m_ctrlHSpace(0), m_ctrlHeight(TRUE, 0),
       m_ctrlBorder(0), m_ctrlAlign(kAlignKind) {}
 

@@ -9,7 +9,8 @@
 
 namespace tp::activex {
 
-inline constexpr CLSID CLSID_TagpropsSampleControl = com::GuidLiteral("{54504930-5450-4000-8000-746167707270}");
+inline constexpr CLSID CLSID_TagpropsSampleControl =
+    com::GuidLiteral("{54504930-5450-4000-8000-746167707270}");
 inline constexpr CLSID CLSID_TagpropsSamplePropertyPage =
     com::GuidLiteral("{54504931-5450-4000-8000-746167707270}");
 inline constexpr const char* kSampleControlName = "tagprops Sample Control";

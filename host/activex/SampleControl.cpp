@@ -29,10 +29,10 @@ mfc::DialogTemplate MakePageTemplate() {
     t.cy = 60;
     t.items = {
         {-1, mfc::kStaticClass, "&Caption:", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 9, 40, 8},
-        {kCaptionId, mfc::kEditClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 50,
-         7, 140, 12},
-        {kAnimatedId, mfc::kButtonClass, "&Animated", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 50,
-         25, 80, 10},
+        {kCaptionId, mfc::kEditClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0,
+         50, 7, 140, 12},
+        {kAnimatedId, mfc::kButtonClass, "&Animated", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0,
+         50, 25, 80, 10},
     };
     return t;
 }

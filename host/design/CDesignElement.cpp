@@ -1,13 +1,12 @@
 #include "host/design/CDesignElement.h"
 
-#include "host/design/ParamPropertyBag.h"
-
 #include "host/design/AttributeKinds.h"
 #include "host/design/CDesignCollection.h"
 #include "host/design/CDesignStyle.h"
 #include "host/design/CDesignTxtRange.h"
 #include "host/design/CEventHandler.h"
 #include "host/design/Entities.h"
+#include "host/design/ParamPropertyBag.h"
 #include "host/tree/PageParser.h"
 #include "host/tree/PageTree.h"
 

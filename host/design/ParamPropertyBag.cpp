@@ -14,7 +14,8 @@ namespace tp::design {
 namespace {
 bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -31,11 +32,20 @@ std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -86,7 +96,8 @@ HRESULT CParamPropertyBag::Write(LPCOLESTR pszPropName, tagVARIANT* pVar) {
         CComBSTR attribute("value");
         return param->setAttribute(attribute.Get(), text, 0);
     }
-    std::string markup = "<param name=" + Quoted(name) + " value=" + Quoted(com::BstrToUtf8(text.bstrVal)) + ">";
+    std::string markup =
+        "<param name=" + Quoted(name) + " value=" + Quoted(com::BstrToUtf8(text.bstrVal)) + ">";
     CComBSTR where("beforeEnd");
     CComBSTR html(markup.c_str());
     return m_object->insertAdjacentHTML(where.Get(), html.Get());

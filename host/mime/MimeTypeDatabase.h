@@ -10,8 +10,8 @@
 namespace tp::mime {
 
 struct MimeType {
-    std::string name;                 // "audio/mpeg"
-    std::string description;          // "MP3 audio"
+    std::string name;                  // "audio/mpeg"
+    std::string description;           // "MP3 audio"
     std::vector<std::string> suffixes; // "mp3", "mpga" (without "*.")
 };
 

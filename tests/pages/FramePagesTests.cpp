@@ -28,16 +28,11 @@ struct EntryCase {
 };
 
 const EntryCase kEntryCases[] = {
-    {"30%,*", 0, true, "30%"},
-    {"30%,*", 1, true, "*"},
-    {"30%,*", 2, false, ""},
-    {"100,200,*", 1, true, "200"},
-    {" 100 , 2* ,*", 1, true, "2*"},
-    {" 100 , 2* ,*", 2, true, "*"},
-    {"50%", 1, false, ""},
-    {"", 0, true, ""},
-    {"a,,b", 1, true, ""},
-    {"10,20", -1, false, ""},
+    {"30%,*", 0, true, "30%"},       {"30%,*", 1, true, "*"},
+    {"30%,*", 2, false, ""},         {"100,200,*", 1, true, "200"},
+    {" 100 , 2* ,*", 1, true, "2*"}, {" 100 , 2* ,*", 2, true, "*"},
+    {"50%", 1, false, ""},           {"", 0, true, ""},
+    {"a,,b", 1, true, ""},           {"10,20", -1, false, ""},
 };
 
 TEST(FramesetList, EntryAtSlot) {
@@ -69,7 +64,7 @@ const ReplaceCase kReplaceCases[] = {
     {"30%,*", 1, "200", "30%,200"},
     {"100,200,*", 2, "2*", "100,200,2*"},
     {" 100 , 2* ,*", 1, "300", " 100 , 300 ,*"}, // only the entry's bytes change
-    {"50%", 1, "*", nullptr},                      // fewer entries than frames
+    {"50%", 1, "*", nullptr},                    // fewer entries than frames
     {"a,,b", 1, "5", "a,5,b"},
 };
 
@@ -112,8 +107,8 @@ const SlotCase kSlotCases[] = {
     {"fifth of six frames in a grid",
      R"(<frameset cols="100,200,*" rows="50%,50%"><frame><frame><frame><frame><frame><frame></frameset>)", 4,
      "200", kPixels, true, "50", kPercent, true},
-    {"no COLS: the whole width", R"(<frameset rows="40,*"><frame><frame></frameset>)", 1, "100", kPercent, true,
-     "", kRemaining, false},
+    {"no COLS: the whole width", R"(<frameset rows="40,*"><frame><frame></frameset>)", 1, "100", kPercent,
+     true, "", kRemaining, false},
     {"first frame without COLS", R"(<frameset rows="40,*"><frame><frame></frameset>)", 0, "100", kPercent,
      true, "40", kPixels, true},
     {"a nested frameset takes one slot",
@@ -123,8 +118,8 @@ const SlotCase kSlotCases[] = {
      kRemaining, false, "100", kPercent, true},
     {"fewer entries than frames", R"(<frameset cols="20,*" rows="50%"><frame><frame><frame></frameset>)", 2,
      "20", kPixels, true, "0", kPixels, false},
-    {"unnamed frames are found by their place", R"(<frameset cols="10,20"><frame><frame></frameset>)", 1, "20",
-     kPixels, true, "100", kPercent, true},
+    {"unnamed frames are found by their place", R"(<frameset cols="10,20"><frame><frame></frameset>)", 1,
+     "20", kPixels, true, "100", kPercent, true},
     {"a frame outside a frameset", R"(<body><frame name=lost></body>)", 0, "0", kPixels, false, "0", kPixels,
      false},
 };
@@ -227,13 +222,14 @@ TEST(FramePage, FloatingFrameEditsItsOwnSizeAndBorder) {
     auto sheet = sheettest::SourceSheet(doc.Item("iframe"), recorder);
     CHTMLTagPropertySheet* raw = sheet.get();
     bool frameset = true;
-    sheettest::SheetRun run(*sheet, {std::function<void()>([&] {
-                                         auto* page = dynamic_cast<CFramePropPage*>(raw->GetActivePage());
-                                         ASSERT_NE(page, nullptr);
-                                         EXPECT_TRUE(page->IsFloating());
-                                         frameset = page->GetDlgItem(IDC_FRAMES_BORDERCOLOR) != nullptr;
-                                     }),
-                                     SetText(IDC_FRAMES_HEIGHT, "150"), SetText(IDC_FRAMES_BORDER, "2"), OK()});
+    sheettest::SheetRun run(*sheet,
+                            {std::function<void()>([&] {
+                                 auto* page = dynamic_cast<CFramePropPage*>(raw->GetActivePage());
+                                 ASSERT_NE(page, nullptr);
+                                 EXPECT_TRUE(page->IsFloating());
+                                 frameset = page->GetDlgItem(IDC_FRAMES_BORDERCOLOR) != nullptr;
+                             }),
+                             SetText(IDC_FRAMES_HEIGHT, "150"), SetText(IDC_FRAMES_BORDER, "2"), OK()});
     EXPECT_FALSE(frameset);
     EXPECT_EQ(doc.Text(), R"(<body><iframe src=a.html width=300 border="2" height="150"></iframe></body>)");
 }

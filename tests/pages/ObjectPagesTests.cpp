@@ -13,6 +13,7 @@
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/objects.h"
+#include "tests/pages/PageIdentity.h"
 #include "tests/sheet/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +26,18 @@ namespace {
 using sheettest::OK;
 using sheettest::SetText;
 
-struct PageCase {
-    const char* what;
-    std::function<std::unique_ptr<CHTMLTagPropertyPage>()> make;
-    UINT captionId;
-    const char* helpGUID;
-    std::vector<std::string> registration; // attribute names in order
-};
-
-void PrintTo(const PageCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-template <class T> std::function<std::unique_ptr<CHTMLTagPropertyPage>()> Make() {
-    return [] { return std::make_unique<T>(); };
-}
+using pagetest::Make;
+using pagetest::PageCase;
 
 std::function<std::unique_ptr<CHTMLTagPropertyPage>()> MakeFrame(BOOL bFloating) {
     return [bFloating] { return std::make_unique<CFramePropPage>(bFloating); };
 }
 
 const PageCase kPages[] = {
-    {"Frameset", Make<CFramesetPropPage>(), 200, "{0D140A8C-4EE9-11D1-984B-0060B01A9234}",
+    {"Frameset",
+     Make<CFramesetPropPage>(),
+     200,
+     "{0D140A8C-4EE9-11D1-984B-0060B01A9234}",
      {"FRAMESPACING", "FRAMEBORDER"}},
     {"Frame",
      MakeFrame(FALSE),
@@ -69,7 +60,8 @@ const PageCase kPages[] = {
      Make<CAppletPropPage>(),
      193,
      "{0D140A7F-4EE9-11D1-984B-0060B01A9234}",
-     {"WIDTH", "VSPACE", "NAME", "MAYSPACE", "HSPACE", "HEIGHT", "CODE", "CODEBASE", "ARCHIVE", "ALIGN", "ALT"}},
+     {"WIDTH", "VSPACE", "NAME", "MAYSPACE", "HSPACE", "HEIGHT", "CODE", "CODEBASE", "ARCHIVE", "ALIGN",
+      "ALT"}},
     {"Plugin",
      Make<CPluginPropPage>(),
      180,
@@ -82,18 +74,7 @@ const PageCase kPages[] = {
 class ObjectPageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ObjectPageTest, IdentityAndRegistrationOrder) {
-    const PageCase& c = GetParam();
-    std::unique_ptr<CHTMLTagPropertyPage> page = c.make();
-    EXPECT_EQ(page->GetCaptionID(), c.captionId);
-    EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
-
-    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
-    page->RegisterControls();
-    std::vector<std::string> names;
-    CPtrList* controls = page->GetControls();
-    for (POSITION pos = controls->GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<CAttributeCtrl*>(controls->GetNext(pos))->GetAttributeName());
-    EXPECT_EQ(names, c.registration);
+    pagetest::ExpectIdentityAndRegistrationOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ObjectPageTest, ::testing::ValuesIn(kPages));
@@ -143,7 +124,8 @@ TEST(PluginFilters, TheDataSourceBrowseOffersTheFilesType) {
         const char* file;
         const char* pattern;
     };
-    for (const Case& c : {Case{"song.mp3", "*.mp3"}, Case{"intro.swf", "*.swf"}, Case{"manual.pdf", "*.pdf"}}) {
+    for (const Case& c :
+         {Case{"song.mp3", "*.mp3"}, Case{"intro.swf", "*.swf"}, Case{"manual.pdf", "*.pdf"}}) {
         mfc::ResourceModuleScope resources(tagprops::ResourceModule());
         std::string text = std::string("<body><embed src=\"") + c.file + "\" width=100></body>";
         sheettest::Page doc(text);
@@ -174,9 +156,12 @@ TEST(ParamPage, ValueKeepsBlanksAndItsLetterCase) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"(<object><param name=a value=" a "></object>)", nullptr, R"(<object><param name=a value=" a "></object>)"},
-        {R"(<object><param name=a value="Abc"></object>)", "abc", R"(<object><param name=a value="abc"></object>)"},
-        {R"(<object><param name=a value="x"></object>)", " x ", R"(<object><param name=a value=" x "></object>)"},
+        {R"(<object><param name=a value=" a "></object>)", nullptr,
+         R"(<object><param name=a value=" a "></object>)"},
+        {R"(<object><param name=a value="Abc"></object>)", "abc",
+         R"(<object><param name=a value="abc"></object>)"},
+        {R"(<object><param name=a value="x"></object>)", " x ",
+         R"(<object><param name=a value=" x "></object>)"},
     };
     for (const Case& c : cases) {
         mfc::ResourceModuleScope resources(tagprops::ResourceModule());

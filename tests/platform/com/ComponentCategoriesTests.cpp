@@ -1,8 +1,8 @@
 // The component category manager: the classes of a category are the ones
 // stated to implement it that are registered at the time of asking.
 
-#include "platform/com/ComponentCategories.h"
 #include "platform/com/ComObject.h"
+#include "platform/com/ComponentCategories.h"
 
 #include <gtest/gtest.h>
 #include <vector>
