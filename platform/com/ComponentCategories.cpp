@@ -66,12 +66,13 @@ public:
         {
             Categories& categories = TheCategories();
             std::lock_guard lock(categories.mutex);
-            for (const auto& [clsid, implemented] : categories.implemented) {
-                auto implements = [&](REFCATID catid) {
+            for (const auto& entry : categories.implemented) {
+                const std::vector<CATID>& implemented = entry.second;
+                auto implements = [&implemented](REFCATID catid) {
                     return std::find(implemented.begin(), implemented.end(), catid) != implemented.end();
                 };
                 if (std::any_of(rgcatidImpl, rgcatidImpl + cImplemented, implements))
-                    found.push_back(clsid);
+                    found.push_back(entry.first);
             }
         }
         // A class taken out of the registry is no longer there to be created.
