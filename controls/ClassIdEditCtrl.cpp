@@ -63,11 +63,21 @@ CString CClassIdEditCtrl::GetControlValue() {
     return id.IsEmpty() ? CString() : kPrefix + id;
 }
 
-BOOL CClassIdEditCtrl::Validate(CString& message) {
+BOOL CClassIdEditCtrl::IsValueValid(UINT* pMsgId) {
     CString name = GetDisplayedName();
     name.Trim();
-    if (name.IsEmpty() || !GetControlValue().IsEmpty())
+    bool valid = name.IsEmpty() || !GetControlValue().IsEmpty();
+    if (pMsgId)
+        *pMsgId = valid ? static_cast<UINT>(-1) : IDS_NO_ACTIVEX_CONTROL_NAMED;
+    return valid ? TRUE : FALSE;
+}
+
+// The message names the control that was not found.
+BOOL CClassIdEditCtrl::Validate(CString& message) {
+    if (IsValueValid(nullptr))
         return TRUE;
+    CString name = GetDisplayedName();
+    name.Trim();
     message.Format(IDS_NO_ACTIVEX_CONTROL_NAMED, static_cast<const char*>(name));
     return FALSE;
 }

@@ -17,6 +17,7 @@ public:
     CWnd* GetControlWnd() override { return this; }
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
+    BOOL IsValueValid(UINT* pMsgId) override;
     BOOL Validate(CString& message) override;
     void LoadFromTag(BOOL bUpdateControl) override;
     BOOL IsModified() override;

@@ -179,3 +179,47 @@ TEST(ParamPage, ValueKeepsBlanksAndItsLetterCase) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- Control names ------------------------------------------------------------
+
+TEST(ActiveXPage, ClassIdShownAsTheControlsNameAndKeptOnOK) {
+    struct Case {
+        const char* classId;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000", "Shockwave Flash Object"},
+        {"CLSID:{54504930-5450-4000-8000-746167707270}", "tagprops Sample Control"},
+        // Not installed: the class id stands for its name, and stays as written.
+        {"clsid:12345678-1234-1234-1234-123456789abc", "12345678-1234-1234-1234-123456789ABC"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+        std::string text =
+            std::string("<body><object classid=\"") + c.classId + "\" width=10></object></body>";
+        sheettest::Page doc(text);
+        sheettest::Recorder recorder;
+        auto sheet = sheettest::SourceSheet(doc.Item("object"), recorder);
+        CHTMLTagPropertySheet* raw = sheet.get();
+        std::string shown;
+        bool propertiesEnabled = true;
+        sheettest::SheetRun run(
+            *sheet, {std::function<void()>([&] {
+                         CWnd* page = raw->GetActivePage();
+                         shown = std::string(page->GetDlgItem(IDC_OBJECTS_CLASSID)->GetWindowText());
+                         propertiesEnabled =
+                             page->GetDlgItem(IDC_OBJECTS_CONTROL_PROPERTIES)->IsWindowEnabled();
+                     }),
+                     OK()});
+        EXPECT_EQ(shown, c.shown) << c.classId;
+        // In the source view no control runs, so it has no property pages to show.
+        EXPECT_FALSE(propertiesEnabled) << c.classId;
+        EXPECT_EQ(doc.Text(), text);
+        EXPECT_TRUE(recorder.saved.empty()) << c.classId;
+    }
+}
+
+} // namespace
