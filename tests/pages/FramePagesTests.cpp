@@ -8,7 +8,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/frames.h"
 #include "res/resource.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <string>

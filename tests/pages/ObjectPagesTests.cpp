@@ -14,7 +14,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/objects.h"
 #include "tests/pages/PageIdentity.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
