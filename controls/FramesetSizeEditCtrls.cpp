@@ -145,13 +145,13 @@ void CFramesetSizeEditCtrl::SetControlValue(const char* value) {
     GetUnitStringIDs();
     if (!text.IsEmpty() && text.Right(1) == "%") {
         SelectUnit(IDS_PERCENT_OF_FRAMESET);
-        CNumberEditCtrl::SetControlValue(text.Left(text.GetLength() - 1));
+        CSizeEditCtrl::SetControlValue(text.Left(text.GetLength() - 1));
     } else if (!text.IsEmpty() && (text[0] == '*' || text.Right(1) == "*")) {
         // "*" takes what the other entries leave; "2*" twice the share of "*".
         SelectUnit(IDS_ALL_REMAINING);
         SetWindowText(text[0] == '*' ? CString() : text.Left(text.GetLength() - 1));
     } else {
-        CNumberEditCtrl::SetControlValue(text);
+        CSizeEditCtrl::SetControlValue(text);
     }
     EnableForUnit();
 }
