@@ -1,6 +1,7 @@
 #include "host/widgets/ColorCombo.h"
 
 #include "platform/mfc/Display.h"
+#include "platform/text/Ascii.h"
 
 #include <array>
 #include <cctype>
@@ -38,14 +39,7 @@ constexpr const char* kCustomEntry = "Custom...";
 
 const NamedColor* FindByName(std::string_view name) {
     for (const NamedColor& c : kNamedColors) {
-        std::string_view n(c.name);
-        if (n.size() != name.size())
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < n.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(n[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same)
+        if (tp::ascii::EqualsNoCase(c.name, name))
             return &c;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/WndTable.h"
+#include "platform/text/Ascii.h"
 
 #include <cctype>
 
@@ -401,7 +402,7 @@ char MnemonicOf(std::string_view text) {
             ++i;
             continue;
         }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        return tp::ascii::ToLower(text[i + 1]);
     }
     return 0;
 }
@@ -428,7 +429,7 @@ HWND FindMnemonicTarget(HWND container, char letter) {
 } // namespace
 
 InputResult PressMnemonic(char letter) {
-    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const char wanted = tp::ascii::ToLower(letter);
     HWND focus = ::GetFocus();
     HWND top = focus ? TopLevelOf(focus) : ActiveModalWindow();
     if (!top) {

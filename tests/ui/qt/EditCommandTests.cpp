@@ -10,6 +10,7 @@
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/WindowDisplay.h"
 
+#include <QLineEdit>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,58 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ClosingTheWindowIsCancel", [](QtDisplay&) { QApplication::activeModalWidget()->close(); },
                 false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+// Another program saves the page while the sheet is open; Apply then asks
+// whether to reload it, overwrite it or save nothing.
+struct ChangedOnDiskCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    const char* widthOnDisk; // WIDTH after the sheet's Cancel
+    int exitCode;            // 1: the last save was refused
+};
+
+class EditCommandChangedOnDiskTest : public EditCommandTest,
+                                     public ::testing::WithParamInterface<ChangedOnDiskCase> {};
+
+TEST_P(EditCommandChangedOnDiskTest, ApplyAsksWhatToDoWithAPageChangedOnDisk) {
+    const ChangedOnDiskCase& c = GetParam();
+    const std::string otherText = OriginalWith("WIDTH=\"80%\"", "WIDTH=\"70%\"");
+    QString question;
+    QString widthAfterReload;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        auto width = [&] { return qttest::WidgetOf(display, qttest::Labelled("Width")); };
+        display.AddStep([&, width] { qttest::TypeInto(width(), "50"); });
+        display.AddStep([&] {
+            std::ofstream(m_page, std::ios::binary | std::ios::trunc) << otherText;
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Apply)));
+        });
+        display.AddStep([&] {
+            QMessageBox* box = qttest::OpenMessageBox();
+            ASSERT_NE(box, nullptr) << "Apply on a page changed on disk asks";
+            question = box->text();
+            qttest::ClickOn(box->button(c.answer));
+        });
+        display.AddStep([&, width] {
+            auto* edit = qobject_cast<QLineEdit*>(width());
+            widthAfterReload = edit ? edit->text() : QString();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Cancel)));
+        });
+    });
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_TRUE(question.startsWith("The page changed on disk since it was opened."))
+        << question.toStdString();
+    EXPECT_EQ(ReadFile(m_page),
+              OriginalWith("WIDTH=\"80%\"", std::string("WIDTH=\"") + c.widthOnDisk + "\""));
+    if (c.answer == QMessageBox::Yes) {
+        EXPECT_EQ(widthAfterReload, "70") << "the sheet shows the page as it is on disk";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditCommandChangedOnDiskTest,
+                         ::testing::Values(ChangedOnDiskCase{"Reload", QMessageBox::Yes, "70%", 0},
+                                           ChangedOnDiskCase{"Overwrite", QMessageBox::No, "50%", 0},
+                                           ChangedOnDiskCase{"SaveNothing", QMessageBox::Cancel, "70%", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes) {
     QStringList rows;
