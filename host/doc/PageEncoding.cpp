@@ -1,6 +1,7 @@
 #include "host/doc/PageEncoding.h"
 
 #include "platform/com/Utf.h"
+#include "platform/text/Ascii.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,37 +18,12 @@ using Kind = PageEncoding::Kind;
 // How far into a page a META declaration is looked for, as browsers do.
 constexpr std::size_t kMetaScanBytes = 1024;
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
+using tp::ascii::IsHtmlSpace;
+using tp::ascii::TrimHtmlSpace;
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = Lower(c);
-    return lower;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
+// Whether text holds prefix at `at`, ignoring case.
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix) {
-    if (text.size() - std::min(at, text.size()) < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (Lower(text[at + i]) != prefix[i])
-            return false;
-    }
-    return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return tp::ascii::StartsWithNoCase(text.substr(std::min(at, text.size())), prefix);
 }
 
 struct Attribute {
@@ -61,7 +37,7 @@ struct Attribute {
 std::vector<Attribute> ReadAttributes(std::string_view text, std::size_t& at) {
     std::vector<Attribute> attributes;
     while (at < text.size()) {
-        while (at < text.size() && (IsBlank(text[at]) || text[at] == '/'))
+        while (at < text.size() && (IsHtmlSpace(text[at]) || text[at] == '/'))
             ++at;
         if (at >= text.size())
             break;
@@ -70,14 +46,14 @@ std::vector<Attribute> ReadAttributes(std::string_view text, std::size_t& at) {
             break;
         }
         Attribute attribute;
-        while (at < text.size() && !IsBlank(text[at]) && text[at] != '=' && text[at] != '>' &&
+        while (at < text.size() && !IsHtmlSpace(text[at]) && text[at] != '=' && text[at] != '>' &&
                text[at] != '/')
             attribute.name += text[at++];
-        while (at < text.size() && IsBlank(text[at]))
+        while (at < text.size() && IsHtmlSpace(text[at]))
             ++at;
         if (at < text.size() && text[at] == '=') {
             ++at;
-            while (at < text.size() && IsBlank(text[at]))
+            while (at < text.size() && IsHtmlSpace(text[at]))
                 ++at;
             if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
                 std::size_t end = text.find(text[at], at + 1);
@@ -86,7 +62,7 @@ std::vector<Attribute> ReadAttributes(std::string_view text, std::size_t& at) {
                 attribute.value = std::string(text.substr(at + 1, end - at - 1));
                 at = std::min(end + 1, text.size());
             } else {
-                while (at < text.size() && !IsBlank(text[at]) && text[at] != '>')
+                while (at < text.size() && !IsHtmlSpace(text[at]) && text[at] != '>')
                     attribute.value += text[at++];
             }
         }
@@ -100,21 +76,21 @@ std::vector<Attribute> ReadAttributes(std::string_view text, std::size_t& at) {
 
 // The charset of a content type ("text/html; charset=ISO-8859-1").
 std::string CharsetOfContentType(std::string_view type) {
-    std::string lower = LowerCase(type);
+    std::string lower = tp::ascii::Lower(type);
     for (std::size_t at = lower.find("charset"); at != std::string::npos;
          at = lower.find("charset", at + 1)) {
         std::size_t i = at + 7;
-        while (i < type.size() && IsBlank(type[i]))
+        while (i < type.size() && IsHtmlSpace(type[i]))
             ++i;
         if (i >= type.size() || type[i] != '=')
             continue;
         ++i;
-        while (i < type.size() && IsBlank(type[i]))
+        while (i < type.size() && IsHtmlSpace(type[i]))
             ++i;
         if (i < type.size() && (type[i] == '"' || type[i] == '\''))
             ++i;
         std::size_t end = i;
-        while (end < type.size() && !IsBlank(type[end]) && type[end] != ';' && type[end] != '"' &&
+        while (end < type.size() && !IsHtmlSpace(type[end]) && type[end] != ';' && type[end] != '"' &&
                type[end] != '\'')
             ++end;
         return std::string(type.substr(i, end - i));
@@ -128,14 +104,14 @@ std::string JspDeclaration(std::string_view bytes) {
     std::string fromContentType;
     for (std::size_t at = bytes.find("<%@"); at != std::string_view::npos; at = bytes.find("<%@", at)) {
         at += 3;
-        while (at < bytes.size() && IsBlank(bytes[at]))
+        while (at < bytes.size() && IsHtmlSpace(bytes[at]))
             ++at;
         if (bytes.substr(at, 4) != "page")
             continue;
         at += 4;
         for (const Attribute& attribute : ReadAttributes(bytes, at)) {
-            if (attribute.name == "pageEncoding" && !Trimmed(attribute.value).empty())
-                return std::string(Trimmed(attribute.value));
+            if (attribute.name == "pageEncoding" && !TrimHtmlSpace(attribute.value).empty())
+                return std::string(TrimHtmlSpace(attribute.value));
             if (attribute.name == "contentType" && fromContentType.empty())
                 fromContentType = CharsetOfContentType(attribute.value);
         }
@@ -144,12 +120,12 @@ std::string JspDeclaration(std::string_view bytes) {
 }
 
 std::string XmlDeclaration(std::string_view bytes) {
-    if (bytes.substr(0, 5) != "<?xml" || bytes.size() < 6 || !IsBlank(bytes[5]))
+    if (bytes.substr(0, 5) != "<?xml" || bytes.size() < 6 || !IsHtmlSpace(bytes[5]))
         return {};
     std::size_t at = 5;
     for (const Attribute& attribute : ReadAttributes(bytes, at)) {
         if (attribute.name == "encoding")
-            return std::string(Trimmed(attribute.value));
+            return std::string(TrimHtmlSpace(attribute.value));
     }
     return {};
 }
@@ -166,20 +142,20 @@ std::string MetaDeclaration(std::string_view bytes) {
             continue;
         }
         if (!StartsWithNoCase(bytes, at + 1, "meta") || at + 5 >= bytes.size() ||
-            !(IsBlank(bytes[at + 5]) || bytes[at + 5] == '/'))
+            !(IsHtmlSpace(bytes[at + 5]) || bytes[at + 5] == '/'))
             continue;
         std::size_t end = at + 5;
         std::string charset;
         std::string content;
         bool contentType = false;
         for (const Attribute& attribute : ReadAttributes(bytes, end)) {
-            std::string name = LowerCase(attribute.name);
+            std::string name = tp::ascii::Lower(attribute.name);
             if (name == "charset")
-                charset = Trimmed(attribute.value);
+                charset = TrimHtmlSpace(attribute.value);
             else if (name == "content")
                 content = attribute.value;
             else if (name == "http-equiv")
-                contentType = LowerCase(Trimmed(attribute.value)) == "content-type";
+                contentType = tp::ascii::Lower(TrimHtmlSpace(attribute.value)) == "content-type";
         }
         if (!charset.empty())
             return charset;
@@ -297,7 +273,7 @@ struct Resolved {
 };
 
 Resolved Resolve(const std::string& declared) {
-    std::string label = LowerCase(Trimmed(declared));
+    std::string label = tp::ascii::Lower(TrimHtmlSpace(declared));
     if (label.empty() || label == "utf-8" || label == "utf8" || label == "unicode-1-1-utf-8")
         return {Kind::Utf8, declared.empty() ? "UTF-8" : declared};
     // A declaration that could be read as ASCII is not UTF-16 text; browsers
