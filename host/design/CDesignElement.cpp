@@ -6,6 +6,7 @@
 #include "host/design/CDesignTxtRange.h"
 #include "host/design/CEventHandler.h"
 #include "host/design/Entities.h"
+#include "host/design/ParamPropertyBag.h"
 #include "host/tree/PageParser.h"
 #include "host/tree/PageTree.h"
 #include "platform/text/Ascii.h"
@@ -574,7 +575,13 @@ HRESULT CDesignElement::get_start(LONG* p) {
 HRESULT CDesignElement::get_object(IDispatch** p) {
     if (!p)
         return E_POINTER;
-    *p = nullptr; // the design view runs no controls
+    *p = nullptr;
+    // An OBJECT runs the control its CLASSID names when that class runs in
+    // process; the controls the editor only knows by name give no object.
+    if (!Is("object"))
+        return S_OK;
+    CComPtr<IDispatch> control = CreateLiveControl(this, AttributeText("classid").value_or(""));
+    *p = control.Detach();
     return S_OK;
 }
 
