@@ -89,6 +89,11 @@ bool IsJSPTarget(const PageSelectionContext& context) {
     return context.isJSPTarget && context.isJSPTarget();
 }
 
+// A standard action or tag-library tag opened from the source of a JSP page.
+bool IsJSPActionTag(const PageSelectionContext& context) {
+    return context.tagName.Find(':') > 0 && IsJSPTarget(context);
+}
+
 bool IsObject(const PageSelectionContext& context) {
     return context.tagGUID == tagguid::kObject;
 }
@@ -169,6 +174,9 @@ std::optional<MainPageChoice> ChooseMainPage(const PageSelectionContext& context
             return std::nullopt;
         return Page(PageClass::JSPDir);
     }
+    // The tag list gives a type to the tags it defines; the others are unknown tags.
+    if (IsJSPActionTag(context))
+        return Page(g.IsEmpty() ? PageClass::JSPUnk : PageClass::JSP);
     return Page(PageClass::Generic);
 }
 
@@ -214,7 +222,7 @@ AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageC
 }
 
 bool HasInlineStylesPage(const PageSelectionContext& context) {
-    if (context.tagGUID == tagguid::kDirective)
+    if (context.tagGUID == tagguid::kDirective || IsJSPActionTag(context))
         return false;
     if (IsObject(context) || context.tagName.CompareNoCase("OBJECT") == 0) {
         CString classId = Read(context, "CLASSID");
