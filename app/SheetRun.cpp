@@ -35,6 +35,7 @@ std::optional<Failure> SheetRun::Build() {
             m_handles.Item(), fullPath.c_str(), m_options.buttons, nullptr, &SheetRun::OnSaved,
             &SheetRun::OnAboutToSave, this, m_options.create, m_innerText.c_str(), FALSE,
             m_options.fromScriptEditor, m_handles.TreeExpert());
+        m_sheetInnerText = static_cast<LPCTSTR>(m_sheet->GetInnerText());
     } catch (const std::exception& e) {
         return Failure{kExitFileError,
                        "tagprops: the sheet could not be built: " + mfc::DescribeEscapedException(e)};
@@ -73,18 +74,20 @@ int SheetRun::OnAboutToSave(int bApply, void* pContext) {
 }
 
 // In the source view SetInnerText changes only the sheet's copy; the editor
-// puts it into the page when it differs from what the page holds.
+// puts it into the page when a page changed it. The copy is a C string: content
+// holding a NUL byte reaches the sheet cut short, so a copy the sheet left
+// alone never goes back into the page.
 void SheetRun::SyncInnerText() {
     if (m_options.design)
         return;
     std::string inner = static_cast<LPCTSTR>(m_sheet->GetInnerText());
-    if (inner == m_innerText)
+    if (inner == m_sheetInnerText)
         return;
-    if (!m_page.Doc().Tree().replaceContent(m_page.Node(), inner)) {
+    if (inner != m_page.Doc().Tree().innerSource(m_page.Node()) &&
+        !m_page.Doc().Tree().replaceContent(m_page.Node(), inner)) {
         m_syncError = "the element's content could not be replaced";
         return;
     }
-    m_innerText = std::move(inner);
+    m_sheetInnerText = std::move(inner);
 }
-
 } // namespace tagprops::app

@@ -135,11 +135,21 @@ BOOL CHTMLTagPropertyPage::ApplyChanges(BOOL bApply) {
         if (control->IsModified())
             control->SaveToTag();
     }
+    // Within the sheet's pass the controls keep what the user entered until
+    // every page has written: a failed pass is rolled back, and the controls
+    // must still hold the edits then.
+    if (sheet)
+        sheet->PageWritten(this, bApply);
+    else
+        FinishWrite(bApply);
+    return TRUE;
+}
+
+void CHTMLTagPropertyPage::FinishWrite(BOOL bApply) {
     if (bApply)
         LoadControls(FALSE, FALSE);
-    if (sheet)
+    if (CHTMLTagPropertySheet* sheet = GetSheet())
         sheet->Saved(bApply);
-    return TRUE;
 }
 
 void CHTMLTagPropertyPage::AddControl(CAttributeCtrl* pControl) {

@@ -33,6 +33,10 @@ public:
     virtual void SetDefaultControlName();
     virtual CString GetDestination();
     virtual BOOL ApplyChanges(BOOL bApply);
+    // After the OK or Apply pass that this page wrote in has succeeded: an
+    // Apply reloads the controls from the element, and the sheet hears of
+    // the write.
+    void FinishWrite(BOOL bApply);
 
     void AddControl(CAttributeCtrl* pControl);
     CHTMLTagPropertySheet* GetSheet();

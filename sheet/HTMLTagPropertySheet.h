@@ -21,6 +21,7 @@
 #include "sheet/PageSelection.h"
 
 #include <memory>
+#include <vector>
 
 struct IQXHTMLDoc;
 struct IQXProject;
@@ -50,6 +51,10 @@ public:
     BOOL OnInitDialog() override;
     void CommonConstructor();
     void SetTagInfo();
+
+    // A page wrote its controls: finished now outside a pass, else when the
+    // pass has succeeded.
+    void PageWritten(CHTMLTagPropertyPage* pPage, BOOL bApply);
 
     BOOL AboutToSave(BOOL bApply);
     void Saved(BOOL bApply);
@@ -122,6 +127,10 @@ public:
     BOOL GotoKovrinPage();
 
 protected:
+    // OK and Apply are one pass over the pages, all or nothing: the document
+    // rolls back what a pass that fails (a page refusing, a write raising)
+    // wrote before.
+    BOOL ApplyAll(BOOL bOK) override;
     BOOL AttributeValueIsEscaped(const char* name);
     void SetupEscapedAttributeLists();
     void AddAttributeToMap(const char* name, IQXAttributeList* pList);
@@ -166,6 +175,8 @@ private:
     BOOL m_bServerScriptable = FALSE;
     int m_nStartPage = -1;
     CComPtr<IQXTagList> m_pTagList;
+    bool m_bInPass = false;
+    std::vector<CHTMLTagPropertyPage*> m_writtenInPass;
 
     static CMapStringToString m_mapEscapedAttributes;
     static CMapStringToString m_mapUnescapedAttributes;

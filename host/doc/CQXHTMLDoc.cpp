@@ -178,6 +178,35 @@ HRESULT CQXHTMLDoc::putref_TreeHostObject(IUnknown* pObject) {
     return S_OK;
 }
 
+HRESULT CQXHTMLDoc::BeginEditPass() {
+    if (m_pass)
+        return E_FAIL;
+    m_pass = PassStart{m_tree->markEdits(), m_serverLanguage, m_serverPageObject, m_pageParams, m_modified};
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::EndEditPass() {
+    if (!m_pass)
+        return S_FALSE;
+    m_tree->endMark(m_pass->mark);
+    m_pass.reset();
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::RollbackEditPass() {
+    if (!m_pass)
+        return S_FALSE;
+    m_tree->rollbackTo(m_pass->mark);
+    m_serverLanguage = std::move(m_pass->serverLanguage);
+    m_serverPageObject = m_pass->serverPageObject;
+    m_pageParams = m_pass->pageParams;
+    m_modified = m_pass->modified;
+    m_pass.reset();
+    // What was computed from the page during the pass is stale now.
+    ++m_revision;
+    return S_OK;
+}
+
 void CQXHTMLDoc::NoteSaved(std::string savedText) {
     m_fileText = std::move(savedText);
     m_modified = false;

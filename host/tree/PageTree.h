@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tp::tree {
@@ -103,6 +104,25 @@ public:
     // Removes a node with its subtree.
     bool removeNode(NodeId id);
 
+    // --- edit passes ---------------------------------------------------------
+    // A mark before a group of edits that must happen all together or not at
+    // all. Until the outermost mark is ended, the tree keeps what each edit
+    // overwrites, so rollbackTo can put the tree back as it was at the mark:
+    // nodes inserted since then are detached, changed nodes get their old
+    // state. Node ids stay valid either way.
+    struct EditMark {
+        std::size_t journalSize = 0;
+        std::uint32_t nodeCount = 0;
+        bool edited = false;
+    };
+    [[nodiscard]] EditMark markEdits();
+    void rollbackTo(const EditMark& mark);
+    // Keeps the edits made since the mark.
+    void endMark(const EditMark& mark);
+    // Counts the rollbacks: views that cache what they computed from the
+    // tree recompute after one.
+    [[nodiscard]] std::uint64_t rollbackCount() const { return m_rollbacks; }
+
     // --- saving ------------------------------------------------------------
     [[nodiscard]] bool isEdited() const { return m_edited; }
     [[nodiscard]] std::string save() const;
@@ -143,6 +163,9 @@ private:
         std::string value;
     };
 
+    // The node, for writing: its old state is kept while a mark is open.
+    Node& writable(NodeId id);
+    void detachSubtree(NodeId id);
     void markEdited(NodeId id);
     [[nodiscard]] bool canEditTag(NodeId id) const;
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
@@ -161,6 +184,9 @@ private:
     std::vector<Attribute> m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
     bool m_edited = false;
+    std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open
+    std::uint32_t m_openMarks = 0;
+    std::uint64_t m_rollbacks = 0;
 };
 
 } // namespace tp::tree
