@@ -194,9 +194,17 @@ void CHTMLTagPropertyPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageHelp::DoDataExchange(pDX);
 }
 
+CPtrList* CHTMLTagPropertyPage::GetControls() {
+    if (!m_bControlsRegistered) {
+        m_bControlsRegistered = true;
+        RegisterControls();
+    }
+    return m_pControls.get();
+}
+
 BOOL CHTMLTagPropertyPage::OnInitDialog() {
     CPropertyPageHelp::OnInitDialog();
-    RegisterControls();
+    GetControls();
     LoadControls(TRUE, TRUE);
     return TRUE;
 }

@@ -44,8 +44,10 @@ public:
     IQXHtmlItem* GetIQXHtmlItem();
     void SetPageCaption(const char* caption);
 
-    // The registered controls in registration order (non-owning).
-    CPtrList* GetControls() { return m_pControls.get(); }
+    // The registered controls in registration order (non-owning). A page
+    // registers them when first asked, so that a page never opened still
+    // tells which attributes its controls edit.
+    CPtrList* GetControls();
     // TRUE while the page fills its controls from the element: handlers of
     // change notifications ignore what the loading itself causes.
     BOOL IsLoading() const { return m_nLoading > 0; }
@@ -61,6 +63,7 @@ protected:
     void LoadControls(BOOL bUpdateControl, BOOL bInit);
 
     std::unique_ptr<CPtrList> m_pControls;
+    bool m_bControlsRegistered = false;
     CString m_strCaption;
     CHTMLTagPropertySheet* m_pSheet = nullptr;
 

@@ -9,6 +9,7 @@
 #include "platform/mshtml/MsHtml.h"
 #include "res/resource.h"
 #include "sheet/HostAccess.h"
+#include "sheet/TagGUIDs.h"
 
 CMapStringToString CHTMLTagPropertySheet::m_mapEscapedAttributes;
 CMapStringToString CHTMLTagPropertySheet::m_mapUnescapedAttributes;
@@ -181,8 +182,9 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
     HRESULT hr = IsClassAttribute(name) ? m_pElement->put_className(ToBSTR(v))
                                         : m_pElement->setAttribute(ToBSTR(name), newValue, 0);
 
-    // The List Item page applies to every list item of a text selection.
-    if (m_pDocument) {
+    // The List Item page applies to every list item of a text selection; no
+    // other element's sheet writes on the list items around it.
+    if (m_pDocument && m_strTagGUID == tagguid::kLI) {
         CComPtr<IHTMLSelectionObject> selection;
         CComBSTR type;
         CComPtr<IDispatch> rangeDisp;

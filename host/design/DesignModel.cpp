@@ -328,8 +328,11 @@ bool DesignModel::setAttributeText(NodeId id, std::string_view name, std::string
 bool DesignModel::setBareAttribute(NodeId id, std::string_view name) {
     if (!isElement(id) || id == m_tree->root())
         return false;
-    if (attributeText(id, name))
-        return true; // already present: a boolean stays true without rewriting its text
+    // A boolean attribute already present stays true without rewriting its text; any other attribute
+    // with a value loses it (the Advanced tab's emptied value).
+    if (const auto text = attributeText(id, name);
+        text && (text->empty() || ClassifyAttribute(tagName(id), name) == AttributeKind::Boolean))
+        return true;
     if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
         return mapping->setAttribute(*m_tree, id, name, std::nullopt);
     return m_tree->setBareAttribute(id, name);

@@ -44,6 +44,15 @@ std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std:
     return {};
 }
 
+// JSP documents and XHTML pages are XML: every attribute is written with a value.
+bool IsXmlSyntaxPage(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    for (const char* xml : {".jspx", ".tagx", ".xhtml", ".xht"})
+        if (EqualsNoCase(extension, xml))
+            return true;
+    return false;
+}
+
 template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
     if (!ppOut)
         return E_POINTER;
@@ -64,6 +73,7 @@ CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
       m_fileText(std::move(text)) {
     m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
     m_tree = m_treeExpert->Tree();
+    m_tree->setXmlSyntax(IsXmlSyntaxPage(m_path));
     m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
 }
 

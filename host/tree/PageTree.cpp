@@ -552,6 +552,9 @@ bool PageTree::setAttribute(NodeId id, std::string_view name, std::string_view v
 }
 
 bool PageTree::setBareAttribute(NodeId id, std::string_view name) {
+    if (m_xmlSyntax) {
+        return setAttributeImpl(id, name, std::string_view());
+    }
     return setAttributeImpl(id, name, std::nullopt);
 }
 

@@ -90,8 +90,12 @@ public:
     // before ">" or "/>" as ` name="value"`, the name lower-cased when the tag
     // name is written in lower case. Setting the value it already has does nothing.
     bool setAttribute(NodeId id, std::string_view name, std::string_view value);
-    // Adds (or turns into) an attribute without a value, like `checked`.
+    // Adds (or turns into) an attribute without a value, like `checked`; in a
+    // page in XML syntax, where every attribute has a value, as `checked=""`.
     bool setBareAttribute(NodeId id, std::string_view name);
+    // Whether the page is in XML syntax (JSP documents, XHTML).
+    void setXmlSyntax(bool xml) { m_xmlSyntax = xml; }
+    [[nodiscard]] bool xmlSyntax() const { return m_xmlSyntax; }
     // Removes the attribute and the blanks before it.
     bool removeAttribute(NodeId id, std::string_view name);
     // Renames the start tag and the end tag.
@@ -184,6 +188,7 @@ private:
     std::vector<Attribute> m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
     bool m_edited = false;
+    bool m_xmlSyntax = false;
     std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open
     std::uint32_t m_openMarks = 0;
     std::uint64_t m_rollbacks = 0;

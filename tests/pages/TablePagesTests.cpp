@@ -70,7 +70,6 @@ TEST_P(TablePageTest, IdentityAndRegistrationOrder) {
     EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
 
     mfc::ResourceModuleScope resources(tagprops::ResourceModule());
-    page->RegisterControls();
     std::vector<std::string> names;
     CPtrList* controls = page->GetControls();
     for (POSITION pos = controls->GetHeadPosition(); pos;)
