@@ -2,15 +2,13 @@
 // text, a fresh tree of it, its modified flag, its server page object, and the
 // sheet's own server-side state (server-scriptable, destination, control name).
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
+#include "framework/HostAccess.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "platform/mfc/Exceptions.h"
-#include "sheet/HostAccess.h"
 
 HRESULT CHTMLTagPropertySheet::GetDocOfCurrentPage(IQXHTMLDoc** ppDoc) {
     if (!ppDoc)

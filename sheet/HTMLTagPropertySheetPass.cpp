@@ -1,13 +1,10 @@
 // OK and Apply as one pass of edits: the pages write in turn, and a pass that
 // fails leaves the page as it was before it.
 
-// clang-format off
-#include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
-
 #include "framework/HTMLTagPropertyPage.h"
 #include "host/doc/IQXEditPass.h"
 #include "host/doc/IQXHTMLDoc.h"
+#include "sheet/HTMLTagPropertySheet.h"
 
 namespace {
 
