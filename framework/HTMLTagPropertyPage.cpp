@@ -226,6 +226,7 @@ void CHTMLTagPropertyPage::LoadControls(BOOL bUpdateControl, BOOL bInit) {
         if (bInit)
             control->InitControl();
         control->LoadFromTag(bUpdateControl);
+        control->NoteLoaded();
     }
 }
 
