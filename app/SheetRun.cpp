@@ -20,7 +20,8 @@ std::optional<Failure> SheetRun::Build() {
     try {
         if (m_options.design) {
             if (!m_handles.MakeDesign(m_page.Doc(), m_page.Node(), error))
-                return Failure{kExitFileError, "tagprops: " + error};
+                return Failure{m_handles.NotAnElement() ? kExitUsageError : kExitFileError,
+                               "tagprops: " + error};
             m_sheet = std::make_unique<CHTMLTagPropertySheet>(
                 m_handles.Element(), m_handles.Document(), fullPath.c_str(), m_options.buttons, nullptr,
                 &SheetRun::OnSaved, &SheetRun::OnAboutToSave, this, m_options.create, nullptr);
@@ -49,7 +50,8 @@ std::optional<Failure> SheetRun::CheckHasPages() const {
     if (m_sheet->GetPageCount() > 0)
         return std::nullopt;
     std::string tagName = static_cast<LPCTSTR>(m_sheet->GetTagName());
-    return Failure{kExitUsageError, "tagprops: the " + tagName + " element has no property pages"};
+    return Failure{kExitUsageError,
+                   "tagprops: the " + tagName + " element: no property pages for this kind of element yet"};
 }
 
 std::optional<Failure> SheetRun::DoModal(int& result) {

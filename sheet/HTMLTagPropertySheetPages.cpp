@@ -39,8 +39,10 @@ BOOL CHTMLTagPropertySheet::GetCustomPage(CHTMLTagPropertyPage** ppPage) const {
         return FALSE;
     if (choice->destination)
         m_strDestination = *choice->destination;
-    std::unique_ptr<CHTMLTagPropertyPage> page =
-        CreatePageOfClass(PageClassToBuild(choice->pageClass), choice->floating);
+    std::optional<PageClass> built = PageClassToBuild(choice->pageClass);
+    if (!built)
+        return FALSE;
+    std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(*built, choice->floating);
     page->SetSheet(const_cast<CHTMLTagPropertySheet*>(this));
     *ppPage = page.release();
     return TRUE;
