@@ -184,7 +184,13 @@ int RunScript(const Options& options) {
     if (!WriteOutput(options, text, error)) {
         return Fail({kExitFileError, error});
     }
-    return failure ? Fail(*failure) : kExitOk;
+    if (failure)
+        return Fail(*failure);
+    // The sheet refused an OK or Apply and was cancelled: the change asked
+    // for was not made (an Apply that succeeded before it was saved).
+    if (result != IDOK && sheet.GetFailedPassCount() > 0)
+        return kExitRefused;
+    return kExitOk;
 }
 
 int RunEdit(const Options& options) {

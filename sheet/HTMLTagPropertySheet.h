@@ -57,6 +57,9 @@ public:
     // pass has succeeded.
     void PageWritten(CHTMLTagPropertyPage* pPage, BOOL bApply) override;
 
+    // How many OK or Apply passes failed (a page refused, or a write raised).
+    int GetFailedPassCount() const { return m_nFailedPasses; }
+
     BOOL AboutToSave(BOOL bApply) override;
     void Saved(BOOL bApply) override;
     CString GetCaption();
@@ -177,6 +180,7 @@ private:
     int m_nStartPage = -1;
     CComPtr<IQXTagList> m_pTagList;
     bool m_bInPass = false;
+    int m_nFailedPasses = 0;
     std::vector<CHTMLTagPropertyPage*> m_writtenInPass;
 
     static CMapStringToString m_mapEscapedAttributes;

@@ -50,6 +50,7 @@ BOOL CHTMLTagPropertySheet::ApplyAll(BOOL bOK) {
         ~PassEnd() {
             sheet.m_bInPass = false;
             if (!kept) {
+                ++sheet.m_nFailedPasses;
                 sheet.m_strInnerText = innerText;
                 sheet.m_writtenInPass.clear();
             }
