@@ -97,7 +97,8 @@ int RunShow(const Options& options) {
                                 CTabCtrl* tabs = SheetTabControl(sheet);
                                 return !tabs || !tabs->m_hWnd || tabs->CanSelectItem(tab);
                             },
-                            [&sheet, &state] { state = InspectSheet(sheet); });
+                            [&sheet, &state] { state = InspectSheet(sheet); },
+                            [&sheet] { return sheet.GetActiveIndex(); });
     mfc::HeadlessDisplay display(source);
     std::vector<std::string> messages;
     display.SetMessageBoxListener(
