@@ -143,6 +143,7 @@ public:
     InputResult Perform(const Action& action);
     // The control an action names, in the innermost modal window; nullptr with a reason.
     HWND ResolveControl(const ControlRef& ref, std::string& reason) const;
+    HWND ResolveLabel(HWND container, const std::string& label, std::string& reason) const;
 
 private:
     ActionSource* m_source = nullptr;
