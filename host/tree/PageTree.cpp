@@ -290,7 +290,70 @@ AttributeView PageTree::attribute(NodeId id, std::uint32_t index) const {
     return v;
 }
 
+const PageTree::AttributeIndex* PageTree::attributeIndex(NodeId id) const {
+    // Tags with a few attributes are scanned: building an index costs more.
+    constexpr std::uint32_t kIndexFrom = 32;
+    const Node& n = m_nodes[id];
+    if (n.attributeCount < kIndexFrom) {
+        return nullptr;
+    }
+    AttributeIndex& index = m_attributeIndex;
+    if (index.first == n.firstAttribute && index.count == n.attributeCount) {
+        return &index;
+    }
+    index.first = n.firstAttribute;
+    index.count = n.attributeCount;
+    index.named.clear();
+    index.byName.clear();
+    for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
+        const Attribute& a = m_attributes[n.firstAttribute + i];
+        if ((a.flags & Attribute::Jsp) != 0) {
+            continue;
+        }
+        index.named.push_back(i);
+        index.byName.emplace(lowerCased(text(a.name)), i);
+    }
+    return &index;
+}
+
+std::uint32_t PageTree::namedAttributeCount(NodeId id) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        return static_cast<std::uint32_t>(index->named.size());
+    }
+    std::uint32_t count = 0;
+    for (std::uint32_t i = 0; i < m_nodes[id].attributeCount; ++i) {
+        count += (m_attributes[m_nodes[id].firstAttribute + i].flags & Attribute::Jsp) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::uint32_t> PageTree::namedAttribute(NodeId id, std::uint32_t n) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        if (n >= index->named.size()) {
+            return std::nullopt;
+        }
+        return index->named[n];
+    }
+    std::uint32_t seen = 0;
+    for (std::uint32_t i = 0; i < m_nodes[id].attributeCount; ++i) {
+        if ((m_attributes[m_nodes[id].firstAttribute + i].flags & Attribute::Jsp) != 0) {
+            continue;
+        }
+        if (seen++ == n) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::uint32_t> PageTree::findAttribute(NodeId id, std::string_view name) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        const auto found = index->byName.find(lowerCased(name));
+        if (found == index->byName.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
     const Node& n = m_nodes[id];
     for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
         const Attribute& a = m_attributes[n.firstAttribute + i];

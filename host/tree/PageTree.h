@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
     [[nodiscard]] AttributeView attribute(NodeId id, std::uint32_t index) const;
     // Index of the first named attribute with that name, ignoring case.
     [[nodiscard]] std::optional<std::uint32_t> findAttribute(NodeId id, std::string_view name) const;
+    // The named attributes (JSP blocks in the tag left out): how many, and the
+    // index among all attributes of the n-th of them.
+    [[nodiscard]] std::uint32_t namedAttributeCount(NodeId id) const;
+    [[nodiscard]] std::optional<std::uint32_t> namedAttribute(NodeId id, std::uint32_t n) const;
     [[nodiscard]] bool hasAttribute(NodeId id, std::string_view name) const {
         return findAttribute(id, name).has_value();
     }
@@ -187,6 +192,19 @@ private:
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+
+    // An index of the attributes of one tag with many of them, so that reading
+    // each of them by name or position is not a scan of all. Attribute records
+    // are never changed once written (an edit writes the tag's new ones after
+    // them), so the first record and the count name its content for good.
+    struct AttributeIndex {
+        std::uint32_t first = 0xFFFFFFFFu;
+        std::uint32_t count = 0;
+        std::vector<std::uint32_t> named;                      // positions of the named attributes
+        std::unordered_map<std::string, std::uint32_t> byName; // lower-cased name -> first position
+    };
+    [[nodiscard]] const AttributeIndex* attributeIndex(NodeId id) const;
+    mutable AttributeIndex m_attributeIndex;
     bool m_edited = false;
     bool m_xmlSyntax = false;
     std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open

@@ -232,5 +232,30 @@ TEST(PageTreeEditTest, RollbackPutsBackEveryKindOfEdit) {
     EXPECT_FALSE(untouched.isEdited());
 }
 
+// A tag with many attributes is read through an index: by name (first of a
+// name, ignoring case), by position among the named ones (JSP blocks left
+// out), and still right after an edit of the tag.
+TEST(PageTreeEditTest, ManyAttributesReadByNameAndPosition) {
+    std::string page = "<p <%= x %>";
+    for (int i = 0; i < 40; ++i)
+        page += " a" + std::to_string(i) + "=" + std::to_string(i);
+    page += " A3=dup>t</p>";
+    PageTree tree{page};
+    const NodeId p = first(tree, "p");
+    EXPECT_EQ(tree.namedAttributeCount(p), 41u);
+    EXPECT_EQ(tree.namedAttribute(p, 0), 1u);
+    EXPECT_EQ(tree.namedAttribute(p, 40), 41u);
+    EXPECT_FALSE(tree.namedAttribute(p, 41));
+    EXPECT_EQ(tree.attributeValue(p, "A39"), "39");
+    EXPECT_EQ(tree.attributeValue(p, "a3"), "3");
+    EXPECT_FALSE(tree.attributeValue(p, "a40"));
+    ASSERT_TRUE(tree.removeAttribute(p, "a0"));
+    ASSERT_TRUE(tree.setAttribute(p, "b", "new"));
+    EXPECT_EQ(tree.namedAttributeCount(p), 41u);
+    EXPECT_FALSE(tree.attributeValue(p, "a0"));
+    EXPECT_EQ(tree.attributeValue(p, "B"), "new");
+    EXPECT_EQ(tree.attribute(p, *tree.namedAttribute(p, 0)).name, "a1");
+}
+
 } // namespace
 } // namespace tp::tree
