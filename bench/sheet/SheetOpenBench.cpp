@@ -53,6 +53,18 @@ private:
     int m_next = 0;
 };
 
+// Opens the item's sheet in the source view and shows every tab.
+void ShowEveryTab(IQXHtmlItem* item, int& pages, int& shown) {
+    CHTMLTagPropertySheet sheet(item, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE, "",
+                                FALSE, FALSE, nullptr);
+    EveryTab tabs(static_cast<int>(sheet.GetPropertyPageList()->GetCount()));
+    mfc::HeadlessDisplay display(tabs);
+    mfc::DisplayScope scope(display);
+    benchmark::DoNotOptimize(sheet.DoModal());
+    pages = static_cast<int>(sheet.GetPropertyPageList()->GetCount());
+    shown = tabs.Shown();
+}
+
 void BM_ParsePage(benchmark::State& state) {
     tp::tags::RegisterTagClasses();
     tp::tree::RegisterTreeClasses();
@@ -81,16 +93,8 @@ void BM_OpenCellSheet(benchmark::State& state) {
 
     int pages = 0;
     int shown = 0;
-    for (auto _ : state) {
-        CHTMLTagPropertySheet sheet(cell, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE,
-                                    "", FALSE, FALSE, nullptr);
-        EveryTab tabs(static_cast<int>(sheet.GetPropertyPageList()->GetCount()));
-        mfc::HeadlessDisplay display(tabs);
-        mfc::DisplayScope scope(display);
-        benchmark::DoNotOptimize(sheet.DoModal());
-        pages = static_cast<int>(sheet.GetPropertyPageList()->GetCount());
-        shown = tabs.Shown();
-    }
+    for (auto _ : state)
+        ShowEveryTab(cell, pages, shown);
     state.counters["pages"] = pages;
     state.counters["tabs_shown"] = shown;
     tp::doc::HostContext::Reset();
@@ -115,14 +119,10 @@ void BM_AdvancedTabOfManyAttributes(benchmark::State& state) {
     doc->TreeExpert()->GetTagsByName(name, &cards);
     CComPtr<IQXHtmlItem> card;
     cards->Item(0, &card);
-    for (auto _ : state) {
-        CHTMLTagPropertySheet sheet(card, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE,
-                                    "", FALSE, FALSE, nullptr);
-        EveryTab tabs(static_cast<int>(sheet.GetPropertyPageList()->GetCount()));
-        mfc::HeadlessDisplay display(tabs);
-        mfc::DisplayScope scope(display);
-        benchmark::DoNotOptimize(sheet.DoModal());
-    }
+    int pages = 0;
+    int shown = 0;
+    for (auto _ : state)
+        ShowEveryTab(card, pages, shown);
     state.SetComplexityN(state.range(0));
     tp::doc::HostContext::Reset();
 }
