@@ -65,6 +65,14 @@ CString CHTMLTagPropertyPage::GetPageCaption() {
     return LoadStringOrThrow(id);
 }
 
+CString CHTMLTagPropertyPage::GetTabCaption() {
+    if (UINT id = GetCaptionID(); id != kNoId)
+        return LoadStringOrThrow(id);
+    CPropertyPage::SetCaption("");
+    CString title = CPropertyPage::GetCaption();
+    return title.IsEmpty() ? GetPageCaption() : title;
+}
+
 UINT CHTMLTagPropertyPage::GetCaptionID() {
     return kNoId;
 }

@@ -22,7 +22,12 @@ public:
     virtual void RegisterControls() = 0;
     virtual BOOL IsPageModified();
     virtual void UpdateModifiedState();
+    // The page's name in the sheet's title and as the item's type name: its
+    // caption string, else the tag name.
     virtual CString GetPageCaption();
+    // What its tab shows: its caption string, else its template's title (the
+    // generic page shows the tag name).
+    virtual CString GetTabCaption();
     virtual UINT GetCaptionID();
     virtual void OnIdleUpdate();
     virtual BOOL IsNewlyServerScriptable();

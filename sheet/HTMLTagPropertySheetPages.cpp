@@ -71,11 +71,11 @@ void CHTMLTagPropertySheet::AddPage(CHTMLTagPropertyPage* pPage) {
     m_pPageList->AddTail(pPage);
     CPropertySheetHelp::AddPage(pPage);
     pPage->SetSheet(this);
-    // The tab shows the page's caption: its caption string, or the tag name. A
-    // page may be added from outside the constructor, so the strings are made
-    // current here too.
+    // The tab shows the page's caption string, else its template's title (the
+    // generic page: the tag name). A page may be added from outside the
+    // constructor, so the strings are made current here too.
     mfc::ResourceModuleScope scope(tagprops::ResourceModule());
-    pPage->SetCaption(pPage->GetPageCaption());
+    pPage->SetCaption(pPage->GetTabCaption());
 }
 
 BOOL CHTMLTagPropertySheet::ItemHasPropertiesPage() const {

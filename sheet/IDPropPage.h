@@ -13,6 +13,7 @@ public:
 
     GUID GetPageHelpGUID() override;
     void RegisterControls() override;
+    CString GetTabCaption() override { return GetPageCaption(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
