@@ -70,6 +70,8 @@ std::string Describe(const ControlRef& ref) {
         return "Apply";
     case ControlRef::Kind::Help:
         return "Help";
+    case ControlRef::Kind::OnlyGrid:
+        return "the grid";
     }
     return "?";
 }
@@ -334,6 +336,23 @@ HWND HeadlessDisplay::ResolveLabel(HWND container, const std::string& label, std
     return nullptr;
 }
 
+// A grid action without a control: the active tab or dialog must hold exactly one grid.
+HWND HeadlessDisplay::ResolveOnlyGrid(HWND container, std::string& reason) const {
+    std::vector<HWND> grids;
+    for (HWND h : ChildWindows(container)) {
+        if (dynamic_cast<IGridAutomation*>(CWnd::FromHandlePermanent(h))) {
+            grids.push_back(h);
+        }
+    }
+    if (grids.size() == 1) {
+        return grids.front();
+    }
+    reason = grids.empty()
+                 ? "there is no grid here"
+                 : "there are " + std::to_string(grids.size()) + " grids here: name the one meant (#N)";
+    return nullptr;
+}
+
 HWND HeadlessDisplay::ResolveControl(const ControlRef& ref, std::string& reason) const {
     HWND modal = ActiveModalWindow();
     if (!modal) {
@@ -370,6 +389,8 @@ HWND HeadlessDisplay::ResolveControl(const ControlRef& ref, std::string& reason)
     }
     case ControlRef::Kind::Label:
         return ResolveLabel(container, ref.label, reason);
+    case ControlRef::Kind::OnlyGrid:
+        return ResolveOnlyGrid(container, reason);
     }
     return nullptr;
 }
