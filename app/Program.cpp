@@ -205,11 +205,15 @@ int RunScript(const Options& options) {
     transcript.SetResult(result == IDOK);
 
     std::optional<Failure> failure;
-    if (display.Failure()) {
-        const mfc::ActionFailure& refused = *display.Failure();
-        transcript.SetError("line " + std::to_string(refused.line) + ": " + refused.reason);
+    std::optional<mfc::ActionFailure> refused = display.Failure();
+    // Actions after the sheet closed could not run: the script is wrong.
+    if (!refused && !source.Finished())
+        refused = mfc::ActionFailure{source.FirstLineLeft(), "the sheet has closed; this action and those "
+                                                             "after it cannot run"};
+    if (refused) {
+        transcript.SetError("line " + std::to_string(refused->line) + ": " + refused->reason);
         failure =
-            Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};
+            Failure{kExitUsageError, "error: line " + std::to_string(refused->line) + ": " + refused->reason};
     } else if (!run.SyncError().empty()) {
         failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
     } else if (page.Changed()) {

@@ -296,6 +296,11 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, ScriptError& er
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
+        // A script is text: a NUL byte is a wrong file or a damaged one.
+        if (line.find('\0') != std::string_view::npos) {
+            error = {lineNumber, "the line holds a NUL byte"};
+            return std::nullopt;
+        }
         std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string_view::npos || line[first] == '#')
             continue;

@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"answer maybe", 1, "yes, no, ok or cancel"},
         BadScript{"dump now", 1, "unexpected \"now\""}));
 
+TEST(ScriptParserTest, NulByteIsAnError) {
+    using namespace std::string_view_literals;
+    ScriptError error;
+    EXPECT_FALSE(ScriptParser::Parse("click OK\nset #1 \"a\0b\"\n"sv, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("NUL"), std::string::npos) << error.message;
+}
+
 TEST(ScriptParserTest, ReadsEveryAction) {
     const char* text = "# a comment with an unterminated \" quote\n"
                        "tab 2\n"
