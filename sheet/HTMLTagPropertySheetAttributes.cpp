@@ -20,6 +20,27 @@ void ThrowIfFailed(HRESULT hr) {
         AfxThrowOleException(hr);
 }
 
+// A name the page can hold as one attribute name.
+bool IsWritableAttributeName(const CString& name) {
+    const std::string_view text(static_cast<const char*>(name));
+    return !text.empty() && text.find_first_of(" \t\r\n\f\"'<>/=") == std::string_view::npos &&
+           text.find("%>") == std::string_view::npos;
+}
+
+// A failed write of an attribute raises with a sentence that says why.
+void ThrowIfWriteFailed(HRESULT hr, const char* name) {
+    if (SUCCEEDED(hr))
+        return;
+    CString attribute(name ? name : "");
+    std::string text = IsWritableAttributeName(attribute)
+                           ? "The attribute " + std::string(attribute) +
+                                 " could not be written: this element cannot take it (its start tag is not "
+                                 "complete, or it is no element)"
+                           : "\"" + std::string(attribute) +
+                                 "\" is not an attribute name: a name holds no blanks, quotes or < > / =";
+    throw COleException(hr, std::move(text));
+}
+
 CComBSTR ToBSTR(const char* text) {
     return CComBSTR(CString(text ? text : ""));
 }
@@ -163,8 +184,8 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
     if (EndsInSingleBackslash(v))
         v += '\\';
     if (m_pItem) {
-        ThrowIfFailed(
-            hostaccess::ItemSetAttribute(m_pItem, name, value ? static_cast<const char*>(v) : nullptr));
+        ThrowIfWriteFailed(
+            hostaccess::ItemSetAttribute(m_pItem, name, value ? static_cast<const char*>(v) : nullptr), name);
         return;
     }
     if (!m_pElement)
@@ -230,12 +251,12 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
             }
         }
     }
-    ThrowIfFailed(hr);
+    ThrowIfWriteFailed(hr, name);
 }
 
 void CHTMLTagPropertySheet::RemoveAttribute(const char* name) {
     if (m_pItem) {
-        ThrowIfFailed(hostaccess::ItemRemoveAttribute(m_pItem, name));
+        ThrowIfWriteFailed(hostaccess::ItemRemoveAttribute(m_pItem, name), name);
         return;
     }
     if (!m_pElement)
