@@ -31,7 +31,7 @@ std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std:
         if (!language || language->empty())
             continue;
         std::string name(*language);
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        name[0] = tp::ascii::ToUpper(name[0]);
         return com::Utf8ToUtf16(name);
     }
     std::string extension = path.extension().string();
