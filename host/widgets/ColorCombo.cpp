@@ -215,3 +215,11 @@ BOOL CColorCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
     // The dialog hears the change too (its Apply button follows it).
     return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
 }
+
+bool CColorCombo::ItemSwatch(int nIndex, COLORREF* pColor) const {
+    if (nIndex < 0 || nIndex >= GetCount() || (m_bHasDefault && nIndex == 0) || nIndex == CustomItemIndex())
+        return false;
+    CString text;
+    GetLBText(nIndex, text);
+    return ParseColor(text, pColor);
+}
