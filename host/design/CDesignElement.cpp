@@ -14,6 +14,7 @@
 #include <algorithm>
 
 using tp::design::AttributeValue;
+using tp::design::CreateLiveControl;
 using tp::design::DesignContext;
 using tp::design::kNoNode;
 using tp::design::NodeId;
