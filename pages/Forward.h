@@ -5,3 +5,8 @@ class CTablePropPage;
 class CTRPropPage;
 class CTDPropPage;
 class CTDColorPropPage;
+class CImagePropPage;
+class CImageLayoutPropPage;
+class CVideoPropPage;
+class CMapPropPage;
+class CAreaPropPage;
