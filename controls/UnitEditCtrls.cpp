@@ -267,6 +267,7 @@ CString CImageSizeEditCtrl::GetTagValue() {
     HRESULT hr = GetSheet()->GetHTMLElement()->getAttribute(name, 0, &value);
     ::SysFreeString(name);
     CString result;
+    bool absent = SUCCEEDED(hr) && (value.vt == VT_NULL || value.vt == VT_EMPTY);
     if (SUCCEEDED(hr)) {
         if (value.vt == VT_I4)
             result.Format("%d", static_cast<int>(value.lVal));
@@ -274,6 +275,10 @@ CString CImageSizeEditCtrl::GetTagValue() {
             result = CString(value.bstrVal);
     }
     ::VariantClear(&value);
+    // A browser answers an image's absent WIDTH or HEIGHT with the size it
+    // renders, the image file's own size: shown, and written only when edited.
+    if (absent)
+        return GetRenderedImageSize();
     return result;
 }
 
