@@ -21,3 +21,7 @@ class CParagraphPropPage;
 class CDivPropPage;
 class CHRPropPage;
 class CAnchorPropPage;
+class CListPropPage;
+class CListItemPropPage;
+class CMarqueePropPage;
+class CMarqueeLayoutPropPage;
