@@ -118,9 +118,15 @@ public:
     void InitControl() override;
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
+    // The value the default entry stands for: "1" for "Numbers", so that a
+    // TYPE="1" left as it was is no change.
+    CString GetDefaultValue() override;
     BOOL IsCaseSensitive() override { return TRUE; }
 
 private:
+    // The TYPE value of a style's description; the text itself for any other.
+    static CString StyleValueOf(const CString& text);
+
     BOOL m_bNumbered;
     int m_nMode = 0;
 };
