@@ -245,13 +245,17 @@ CRuleWidthEditCtrl::CRuleWidthEditCtrl() : CSizeEditCtrl(IDS_ATTR_WIDTH, TRUE, 0
 
 CString CRuleWidthEditCtrl::GetControlValue() {
     CString value = CSizeEditCtrl::GetControlValue();
-    return value == "100%" ? CString() : value;
+    return value == LoadStringOrThrow(IDS_VAL_100_PERCENT) ? CString() : value;
+}
+
+CString CRuleWidthEditCtrl::GetDefaultValue() {
+    return LoadStringOrThrow(IDS_VAL_100_PERCENT);
 }
 
 void CRuleWidthEditCtrl::SetControlValue(const char* value) {
     CString text(value);
     if (text.IsEmpty())
-        text = "100%";
+        text = LoadStringOrThrow(IDS_VAL_100_PERCENT);
     CSizeEditCtrl::SetControlValue(text);
 }
 
