@@ -8,10 +8,15 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
+# The default build builds everything; the sanitizer build only what ctest runs.
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    cmake --build --preset "$preset" -j "$jobs"
+  else
+    cmake --build --preset "$preset" -j "$jobs" --target tp_test_programs
+  fi
   echo "== $preset tests"
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$jobs"
 done

@@ -2,9 +2,7 @@
 // creating and removing the object, the page parameters, and the checks that a
 // server-scriptable control's name is valid and unique on the page.
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
 #include "framework/HostAccess.h"
 #include "host/doc/IQXHTMLDoc.h"

@@ -61,6 +61,13 @@ FontSpec TemplateFont(const DialogTemplate& t);
 HWND CreateControl(const char* className, const char* text, DWORD style, DWORD exStyle, const RECT& rect,
                    HWND parent, int id);
 bool DestroyWindowImpl(HWND hWnd);
+// The list that holds the record: its parent's children, or the top-level windows.
+std::vector<std::unique_ptr<WindowRecord>>& SiblingList(WindowRecord& rec);
+// Takes the record out of that list; the caller owns it.
+std::unique_ptr<WindowRecord> Unlink(WindowRecord* rec);
+bool IsSelfOrDescendant(HWND ancestor, HWND hWnd);
+// The screen position of the client area of rec (its and its ancestors' offsets).
+POINT ClientOrigin(WindowRecord* rec);
 std::size_t LiveCount();
 std::vector<WindowRecord*> TopLevelRecords();
 
@@ -125,6 +132,8 @@ void GotoDlgCtrl(HWND hCtrl);
 bool DialogManager(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 HWND SetFocusImpl(HWND hWnd);
+// Clears the focus, without notifications, when it is in hWnd or below it.
+void ForgetFocusWithin(HWND hWnd);
 HWND GetFocusImpl();
 
 // The combo box that a window belongs to (itself or its edit part's parent), or nullptr.

@@ -30,8 +30,8 @@
 #include "res/images.h"
 #include "res/lists.h"
 #include "tests/pages/PageTestSupport.h"
-#include "tests/sheet/DesignSupport.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/DesignSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

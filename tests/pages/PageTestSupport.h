@@ -7,7 +7,7 @@
 #include "framework/HTMLTagPropertyPage.h"
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
 #include "tests/pages/PageTestSupport.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,7 +3,7 @@
 // the modal loop with idle time, nested dialogs, escaped exceptions, message
 // boxes, end of input.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Edit.h"

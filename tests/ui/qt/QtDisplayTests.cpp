@@ -7,7 +7,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/Wnd.h"
-#include "tests/platform/mfc/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 
