@@ -109,6 +109,13 @@ public:
 // Mode 0 lists numbering and bullets, 1 numbering, 2 bullets, 3 and 4 nothing.
 class CListStyleComboCtrl : public CAttributeComboCtrl {
 public:
+    // The list modes: which styles the list offers.
+    static constexpr int kAllStyles = 0;
+    static constexpr int kNumberingStyles = 1; // ordered lists
+    static constexpr int kBulletStyles = 2;    // unordered lists
+    static constexpr int kNoStylesDir = 3;     // directory lists
+    static constexpr int kNoStylesMenu = 4;    // menus
+
     explicit CListStyleComboCtrl(BOOL bNumbered);
 
     void SetListMode(int nMode) { m_nMode = nMode; }

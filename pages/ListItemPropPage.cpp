@@ -13,12 +13,11 @@ IMPLEMENT_DYNAMIC(CListItemPropPage, CHTMLTagPropertyPage)
 namespace {
 // {0D140A96-4EE9-11D1-984B-0060B01A9234}
 constexpr GUID kHelpGUID = {0x0D140A96, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60, 0xB0, 0x1A, 0x92, 0x34}};
-constexpr int kAllStyles = 0;
 } // namespace
 
 CListItemPropPage::CListItemPropPage()
     : CHTMLTagPropertyPage(IDD_LIST_ITEM_PROP_PAGE, 0), m_ctrlValue(IDS_ATTR_VALUE, 1, 0),
-      m_ctrlStyle(kAllStyles) {
+      m_ctrlStyle(FALSE) {
     m_ctrlValue.SetDefaultNumber(CNumberEditCtrl::kNoDefault);
 }
 
@@ -47,10 +46,12 @@ BOOL CListItemPropPage::OnInitDialog() {
     m_ctrlStyle.SetListMode(ModeOfEnclosingList());
     CHTMLTagPropertyPage::OnInitDialog();
     const int mode = m_ctrlStyle.GetListMode();
+    const bool noStyles =
+        mode == CListStyleComboCtrl::kNoStylesDir || mode == CListStyleComboCtrl::kNoStylesMenu;
     // Only an item of an ordered list (or of an unknown one) has a number of its own.
-    if (mode == 2 || mode == 3 || mode == 4)
+    if (mode == CListStyleComboCtrl::kBulletStyles || noStyles)
         m_ctrlValue.EnableWindow(FALSE);
-    if (mode == 3 || mode == 4)
+    if (noStyles)
         m_ctrlStyle.EnableWindow(FALSE);
     return TRUE;
 }
@@ -59,27 +60,27 @@ int CListItemPropPage::ModeOfEnclosingList() {
     IHTMLTagPropertySheet* sheet = GetSheet();
     CComPtr<IHTMLElement> element(sheet ? sheet->GetHTMLElement() : nullptr);
     if (!element)
-        return 0;
+        return CListStyleComboCtrl::kAllStyles;
     CComPtr<IHTMLElement> parent;
     for (element->get_parentElement(&parent); parent;) {
         CComPtr<IHTMLUListElement> unordered;
         CComPtr<IHTMLOListElement> ordered;
         if (SUCCEEDED(parent->QueryInterface(IHTMLUListElement::iid, reinterpret_cast<void**>(&unordered))) &&
             unordered)
-            return 2;
+            return CListStyleComboCtrl::kBulletStyles;
         if (SUCCEEDED(parent->QueryInterface(IHTMLOListElement::iid, reinterpret_cast<void**>(&ordered))) &&
             ordered)
-            return 1;
+            return CListStyleComboCtrl::kNumberingStyles;
         CComBSTR tagName;
         if (SUCCEEDED(parent->get_tagName(&tagName))) {
             CString name(tagName.Get());
             name.MakeUpper();
             if (name == "MENU" || name == "DIR")
-                return 4;
+                return CListStyleComboCtrl::kNoStylesMenu;
         }
         CComPtr<IHTMLElement> next;
         parent->get_parentElement(&next);
         parent = next;
     }
-    return 0;
+    return CListStyleComboCtrl::kAllStyles;
 }

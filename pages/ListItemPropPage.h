@@ -23,8 +23,8 @@ protected:
 
 private:
     // The style list's mode for the list the item is in, from the browser
-    // element's ancestors: 2 bullets, 1 numbering, 4 none (MENU, DIR); 0 all
-    // styles when the list is not known.
+    // element's ancestors: bullets, numbering, or none (MENU, DIR); all styles
+    // when the list is not known.
     int ModeOfEnclosingList();
 
     CNumberEditCtrl m_ctrlValue;

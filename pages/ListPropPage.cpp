@@ -14,13 +14,12 @@ END_MESSAGE_MAP()
 namespace {
 // {0D140A95-4EE9-11D1-984B-0060B01A9234}
 constexpr GUID kHelpGUID = {0x0D140A95, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60, 0xB0, 0x1A, 0x92, 0x34}};
-constexpr int kNumberedStyles = 1;
 constexpr int kFirstNumber = 1;
 } // namespace
 
 CListPropPage::CListPropPage()
-    : CHTMLTagPropertyPage(IDD_LIST_PROP_PAGE, 0), m_ctrlStart(IDS_ATTR_START, 1, 0),
-      m_ctrlStyle(kNumberedStyles), m_ctrlCompact(IDS_ATTR_COMPACT, FALSE) {
+    : CHTMLTagPropertyPage(IDD_LIST_PROP_PAGE, 0), m_ctrlStart(IDS_ATTR_START, 1, 0), m_ctrlStyle(TRUE),
+      m_ctrlCompact(IDS_ATTR_COMPACT, FALSE) {
     m_ctrlStart.SetDefaultNumber(kFirstNumber);
 }
 
@@ -50,7 +49,7 @@ void CListPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CListPropPage::OnInitDialog() {
-    m_ctrlStyle.SetListMode(0);
+    m_ctrlStyle.SetListMode(CListStyleComboCtrl::kAllStyles);
     CHTMLTagPropertyPage::OnInitDialog();
     OnListTypeChange();
     // The refill lost the loaded style: load it again into the list of its kind.
@@ -63,8 +62,11 @@ void CListPropPage::OnListTypeChange() {
         const char* tagName;
         int mode;
     };
-    static constexpr KindMode kModes[] = {{"OL", 1}, {"UL", 2}, {"MENU", 4}, {"DIR", 3}};
-    int mode = 0;
+    static constexpr KindMode kModes[] = {{"OL", CListStyleComboCtrl::kNumberingStyles},
+                                          {"UL", CListStyleComboCtrl::kBulletStyles},
+                                          {"MENU", CListStyleComboCtrl::kNoStylesMenu},
+                                          {"DIR", CListStyleComboCtrl::kNoStylesDir}};
+    int mode = CListStyleComboCtrl::kAllStyles;
     const CString kind = m_ctrlListType.GetControlValue();
     for (const KindMode& row : kModes) {
         if (kind == row.tagName)
@@ -73,6 +75,8 @@ void CListPropPage::OnListTypeChange() {
     m_ctrlStyle.SetListMode(mode);
     m_ctrlStyle.InitControl();
     // Only an ordered list counts from a start value; menus and directories have no styles.
-    m_ctrlStart.EnableWindow(mode != 2 && mode != 3 && mode != 4);
-    m_ctrlStyle.EnableWindow(mode != 3 && mode != 4);
+    const bool noStyles =
+        mode == CListStyleComboCtrl::kNoStylesDir || mode == CListStyleComboCtrl::kNoStylesMenu;
+    m_ctrlStart.EnableWindow(mode != CListStyleComboCtrl::kBulletStyles && !noStyles);
+    m_ctrlStyle.EnableWindow(!noStyles);
 }
