@@ -64,13 +64,17 @@ function(tp_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# tp_test_folder(NAME DEPS libs...): one GoogleTest binary of every *Tests.cpp
-# file of the current folder. One binary a folder keeps the links few; a test
-# file that does not build stops its folder's binary only.
+# tp_test_folder(NAME [OWN_PCH] DEPS libs...): one GoogleTest binary of every
+# *Tests.cpp file of the current folder. One binary a folder keeps the links
+# few; a test file that does not build stops its folder's binary only.
 function(tp_test_folder name)
-  cmake_parse_arguments(TP "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(TP "OWN_PCH" "" "DEPS" ${ARGN})
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Tests.cpp)
-  tp_test(${name} SOURCES ${files} DEPS ${TP_DEPS})
+  set(own_pch)
+  if(TP_OWN_PCH)
+    set(own_pch OWN_PCH)
+  endif()
+  tp_test(${name} ${own_pch} SOURCES ${files} DEPS ${TP_DEPS})
 endfunction()
 
 # tp_benchmark(NAME SOURCES files... DEPS libs...): one Google Benchmark program.

@@ -3,7 +3,9 @@
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/widgets/SiblingWindows.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/CComPtr.h"
+#include "platform/com/Variant.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Gdi.h"
 #include "platform/mshtml/IHTMLElement.h"
@@ -265,11 +267,9 @@ CImageSizeEditCtrl::CImageSizeEditCtrl(UINT nAttributeID, BOOL bPercentOfWindow,
 CString CImageSizeEditCtrl::GetTagValue() {
     if (!IsRenderedImage())
         return CSizeEditCtrl::GetTagValue();
-    BSTR name = GetAttributeName().AllocSysString();
-    VARIANT value;
-    ::VariantInit(&value);
+    CComBSTR name(GetAttributeName().View());
+    CComVariant value;
     HRESULT hr = GetSheet()->GetHTMLElement()->getAttribute(name, 0, &value);
-    ::SysFreeString(name);
     CString result;
     bool absent = SUCCEEDED(hr) && (value.vt == VT_NULL || value.vt == VT_EMPTY);
     if (SUCCEEDED(hr)) {
@@ -278,7 +278,6 @@ CString CImageSizeEditCtrl::GetTagValue() {
         else if (value.vt == VT_BSTR)
             result = CString(value.bstrVal);
     }
-    ::VariantClear(&value);
     // A browser answers an image's absent WIDTH or HEIGHT with the size it
     // renders, the image file's own size: shown, and written only when edited.
     if (absent)

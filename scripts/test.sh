@@ -23,5 +23,5 @@ done
 
 echo "== fuzz smoke run"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits
+cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits fuzz_encodings
 ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -R "^fuzz_"

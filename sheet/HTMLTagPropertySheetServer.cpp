@@ -5,6 +5,7 @@
 #include "sheet/HTMLTagPropertySheet.h"
 
 #include "framework/HostAccess.h"
+#include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
@@ -53,9 +54,8 @@ HRESULT CHTMLTagPropertySheet::RemoveServerPageObject() {
         return E_FAIL;
     HRESULT hr = doc->RemoveServerPageObject();
     if (SUCCEEDED(hr)) {
-        CString name;
-        if (!name.LoadString(IDS_ATTR_QXSSEVTMODEL))
-            name = "QXSSEVTMODEL";
+        mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+        CString name = tp::framework::LoadStringOrThrow(IDS_ATTR_QXSSEVTMODEL);
         if (AttributeIsUsed(name))
             RemoveAttribute(name);
         DirtyDocument();

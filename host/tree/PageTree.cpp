@@ -2,6 +2,7 @@
 
 #include "host/tree/EntityDecoder.h"
 #include "host/tree/PageParser.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,9 +17,7 @@ enum NodeFlags : std::uint8_t {
     kDetached = 2, // removed from the document
 };
 
-inline bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
+constexpr auto isSpace = tp::ascii::IsHtmlSpace;
 
 bool isLowerCaseName(std::string_view name) {
     bool anyLower = false;

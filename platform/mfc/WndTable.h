@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Gdi.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/text/Ascii.h"
 
 #include <memory>
 #include <string>
@@ -107,9 +108,9 @@ void NotifyCreated(HWND hWnd);
 void NotifyDestroyed(HWND hWnd);
 
 // Text helpers shared by the controls.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-int CompareNoCase(std::string_view a, std::string_view b);
+using tp::ascii::CompareNoCase;
+using tp::ascii::EqualsNoCase;
+using tp::ascii::StartsWithNoCase;
 // Copies text into a caller's buffer of `size` chars (terminated); answers the chars copied.
 int CopyOut(const std::string& text, char* buffer, std::size_t size);
 // The same for the pszText buffer of an item structure, cchTextMax chars (none when negative).
