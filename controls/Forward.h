@@ -61,3 +61,7 @@ class CHiddenTypeCheckCtrl;
 class CSelfCloseCheckCtrl;
 class CFrameBorderCheckCtrl;
 class CHeaderCellCheckCtrl;
+class CClassIdEditCtrl;
+class CFramesetSizeEditCtrl;
+class CFrameColsEditCtrl;
+class CFrameRowsEditCtrl;

@@ -29,6 +29,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/images.h"
 #include "res/lists.h"
+#include "tests/pages/PageIdentity.h"
 #include "tests/pages/PageTestSupport.h"
 #include "tests/support/DesignSupport.h"
 #include "tests/support/SheetTestSupport.h"

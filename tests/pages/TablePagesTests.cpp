@@ -9,6 +9,7 @@
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
+#include "tests/pages/PageIdentity.h"
 #include "tests/pages/PageTestSupport.h"
 #include "tests/support/SheetTestSupport.h"
 
