@@ -39,6 +39,7 @@ void CBodyPropPage::RegisterControls() {
     AddControl(&m_ctrlTopMargin);
     AddControl(&m_ctrlBackground);
     AddControl(&m_ctrlBgProperties);
+    AddControl(&m_ctrlEventModel);
     AddControl(&m_ctrlServerLanguage);
 }
 
@@ -53,6 +54,7 @@ void CBodyPropPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_DOCUMENT_BACKGROUND, m_ctrlBackground);
     DDX_Control(pDX, IDC_DOCUMENT_BGPROPERTIES, m_ctrlBgProperties);
     DDX_Control(pDX, IDC_DOCUMENT_BGCOLOR, m_ctrlBgColor);
+    DDX_Control(pDX, IDC_DOCUMENT_EVENT_MODEL, m_ctrlEventModel);
     DDX_Control(pDX, IDC_DOCUMENT_SERVER_LANGUAGE, m_ctrlServerLanguage);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/ColorFontCtrls.h"
 #include "controls/DocumentComboCtrls.h"
 #include "controls/NumberEditCtrls.h"
+#include "controls/ServerCheckCtrls.h"
 #include "controls/URLEditCtrls.h"
 #include "framework/HTMLTagPropertyPage.h"
 
@@ -32,6 +33,7 @@ private:
     CNumberEditCtrl m_ctrlLeftMargin;
     CURLEditCtrl m_ctrlBackground;
     CBgPropertiesCheckCtrl m_ctrlBgProperties;
+    CEventModelCheckCtrl m_ctrlEventModel;
     CAttributeColorCtrl m_ctrlBgColor;
     CServerLanguageComboCtrl m_ctrlServerLanguage;
 };

@@ -40,6 +40,7 @@ void CPagePropPage::RegisterControls() {
     AddControl(&m_ctrlBackground);
     AddControl(&m_ctrlBgProperties);
     AddControl(&m_ctrlTitle);
+    AddControl(&m_ctrlEventModel);
     AddControl(&m_ctrlServerLanguage);
     AddControl(&m_ctrlCharset);
 }
@@ -56,6 +57,7 @@ void CPagePropPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_DOCUMENT_BACKGROUND, m_ctrlBackground);
     DDX_Control(pDX, IDC_DOCUMENT_BGPROPERTIES, m_ctrlBgProperties);
     DDX_Control(pDX, IDC_DOCUMENT_BGCOLOR, m_ctrlBgColor);
+    DDX_Control(pDX, IDC_DOCUMENT_EVENT_MODEL, m_ctrlEventModel);
     DDX_Control(pDX, IDC_DOCUMENT_SERVER_LANGUAGE, m_ctrlServerLanguage);
     DDX_Control(pDX, IDC_DOCUMENT_CHARSET, m_ctrlCharset);
 }
