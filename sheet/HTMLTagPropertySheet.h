@@ -22,6 +22,8 @@
 #include "sheet/PageSelection.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 struct IQXHTMLDoc;
@@ -182,6 +184,11 @@ private:
     bool m_bInPass = false;
     int m_nFailedPasses = 0;
     std::vector<CHTMLTagPropertyPage*> m_writtenInPass;
+    // The names server-scriptable elements take (ID of links, NAME of others)
+    // in the tree of the current page they were collected from.
+    const std::unordered_set<std::string>* ScriptableNamesOfCurrentPage();
+    CComPtr<IQXHtmlTreeExpert> m_pScriptableNamesTree;
+    std::unordered_set<std::string> m_scriptableNames;
 
     static CMapStringToString m_mapEscapedAttributes;
     static CMapStringToString m_mapUnescapedAttributes;

@@ -64,10 +64,9 @@ bool ParseHex(std::string_view text, COLORREF* pColor) {
     for (char ch : text) {
         if (!std::isxdigit(static_cast<unsigned char>(ch)))
             return false;
-        value =
-            value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(ch))
-                                                   ? ch - '0'
-                                                   : std::tolower(static_cast<unsigned char>(ch)) - 'a' + 10);
+        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(ch))
+                                                       ? ch - '0'
+                                                       : tp::ascii::ToLower(ch) - 'a' + 10);
     }
     if (pColor)
         *pColor =
