@@ -4,9 +4,15 @@
 #include "framework/HTMLTagPropertyPage.h"
 #include "host/doc/IQXEditPass.h"
 #include "host/doc/IQXHTMLDoc.h"
+#include "platform/mfc/Exceptions.h"
 #include "sheet/HTMLTagPropertySheet.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
+
+constexpr std::string_view kNothingWritten = " Nothing of this OK or Apply was written.";
 
 // The open pass of the current document, when it keeps one: rolled back
 // unless kept.
@@ -23,6 +29,7 @@ public:
         if (m_pass)
             m_pass->RollbackEditPass();
     }
+    bool WillRollBack() const { return m_pass != nullptr; }
     void Keep() {
         if (m_pass)
             m_pass->EndEditPass();
@@ -56,7 +63,17 @@ BOOL CHTMLTagPropertySheet::ApplyAll(BOOL bOK) {
             }
         }
     } end{*this, innerText};
-    if (!CPropertySheetHelp::ApplyAll(bOK))
+    BOOL applied = FALSE;
+    try {
+        applied = CPropertySheetHelp::ApplyAll(bOK);
+    } catch (const COleException& e) {
+        // The pass is rolled back as the exception leaves; the message says so.
+        const bool undone = pass.WillRollBack() && !e.ErrorText().ends_with(kNothingWritten);
+        if (!undone)
+            throw;
+        throw COleException(e.m_sc, e.ErrorText() + std::string(kNothingWritten));
+    }
+    if (!applied)
         return FALSE;
     pass.Keep();
     end.kept = true;
