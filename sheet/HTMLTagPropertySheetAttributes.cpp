@@ -35,9 +35,9 @@ void ThrowIfWriteFailed(HRESULT hr, const char* name) {
     std::string text = IsWritableAttributeName(attribute)
                            ? "The attribute " + std::string(attribute) +
                                  " could not be written: this element cannot take it (its start tag is not "
-                                 "complete, or it is no element)"
+                                 "complete, or it is no element)."
                            : "\"" + std::string(attribute) +
-                                 "\" is not an attribute name: a name holds no blanks, quotes or < > / =";
+                                 "\" is not an attribute name (a name holds no blanks, quotes or < > / =).";
     throw COleException(hr, std::move(text));
 }
 
