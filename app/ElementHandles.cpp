@@ -4,6 +4,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/jsp/JspPlaceholderMapping.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "host/tags/TagTable.h"
 #include "host/tree/CQXHtmlItem.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
@@ -53,8 +54,10 @@ bool ElementHandles::MakeDesign(CQXHTMLDoc& doc, unsigned node, std::string& err
     }
     if (tp::doc::HostContext::TargetType() == tp::doc::kJspTarget) {
         // The JSP constructs show as the placeholders the JSP pages edit.
-        m_impl->designDocument->Model().addMapping(std::make_unique<tp::jsp::JspPlaceholderMapping>(
-            [](std::string_view name) { return tp::tags::TagTable::Instance().Find(name) != nullptr; }));
+        m_impl->designDocument->Model().addMapping(
+            std::make_unique<tp::jsp::JspPlaceholderMapping>([](std::string_view name) {
+                return tp::tags::TagTable::Instance().Find(name) || tp::tags::PageTagDefinitions::Find(name);
+            }));
     }
     m_impl->element = m_impl->designDocument->ElementOf(node);
     if (!m_impl->element) {
