@@ -30,14 +30,14 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
-    m_originalText = page.text;
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(page.text), fs::path(options.page));
+    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(page.text), fs::path(options.page),
+                                           jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
     ElementChoice choice = ChooseElement(options, m_doc->Tree());
     if (!choice.node)
         return Failure{kExitUsageError, "tagprops: " + choice.error};
     m_node = *choice.node;
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
-    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     return std::nullopt;
 }
@@ -47,7 +47,7 @@ std::string OpenedPage::CurrentText() const {
 }
 
 bool OpenedPage::Changed() const {
-    return CurrentText() != m_originalText;
+    return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
 std::optional<Failure> OpenedPage::Save(const std::string& path) {

@@ -30,7 +30,7 @@ public:
     unsigned Node() const { return m_node; }
     // The page text now, edits included.
     std::string CurrentText() const;
-    // Whether the page text differs from what was read.
+    // Whether the page text differs from the file's (as read, or as saved last).
     bool Changed() const;
     // Saves the page text atomically over the file.
     [[nodiscard("a failed save must be reported")]] std::optional<Failure> Save(const std::string& path);
@@ -38,7 +38,6 @@ public:
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
-    std::string m_originalText;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).

@@ -59,10 +59,10 @@ void SetServerPageObjectFactory(ServerPageObjectFactory factory) {
 }
 } // namespace tp::doc
 
-CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
-    : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)),
-      m_fileText(std::move(text)) {
-    m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
+CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup)
+    : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)) {
+    // The tree keeps the text as read: until the first save it is the file's text too.
+    m_treeExpert->Fill(std::move(text), &CQXTagService::Instance()->TagList(), markup);
     m_tree = m_treeExpert->Tree();
     m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
 }
@@ -105,7 +105,7 @@ HRESULT CQXHTMLDoc::GetModified(BOOL* pbModified) {
 HRESULT CQXHTMLDoc::GetText(BSTR* pText, BOOL bCurrent) {
     if (!pText)
         return E_POINTER;
-    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(m_fileText));
+    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(FileText()));
     return S_OK;
 }
 
@@ -178,8 +178,12 @@ HRESULT CQXHTMLDoc::putref_TreeHostObject(IUnknown* pObject) {
     return S_OK;
 }
 
+const std::string& CQXHTMLDoc::FileText() const {
+    return m_savedText ? *m_savedText : m_tree->sourceText();
+}
+
 void CQXHTMLDoc::NoteSaved(std::string savedText) {
-    m_fileText = std::move(savedText);
+    m_savedText = std::move(savedText);
     m_modified = false;
     ++m_revision;
 }

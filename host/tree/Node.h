@@ -92,6 +92,11 @@ struct LineColumn {
     std::uint32_t column = 0;
 };
 
+// How a page's text is read: in a JSP page "<%" opens a JSP block (directive,
+// scriptlet, expression, declaration, comment); in an HTML page it is text, as
+// a browser reads it.
+enum class Markup : std::uint8_t { Jsp, Html };
+
 // Where insertMarkup puts the new nodes relative to the anchor node.
 enum class InsertWhere : std::uint8_t { BeforeBegin, AfterBegin, BeforeEnd, AfterEnd };
 

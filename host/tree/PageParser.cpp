@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace tp::tree {
@@ -31,7 +32,7 @@ enum TagClass : std::uint16_t {
 };
 
 struct NameClass {
-    const char* name;
+    std::string_view name;
     std::uint16_t cls;
 };
 
@@ -134,18 +135,56 @@ inline char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
 }
 
-std::uint16_t classify(const char* lowered, std::size_t size) {
-    // A small table searched by length and first letter: cheaper than hashing
-    // for the few names it holds.
-    for (const NameClass& entry : kNameClasses) {
-        if (entry.name[0] != lowered[0]) {
-            continue;
-        }
-        if (std::strlen(entry.name) == size && std::memcmp(entry.name, lowered, size) == 0) {
-            return entry.cls;
+// The hash of a lowered tag name; end tags find their open element by it and
+// start tags their class.
+inline std::uint32_t addToHash(std::uint32_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+constexpr std::uint32_t kHashSeed = 2166136261u;
+
+// The classified names by hash: open addressing, so a start tag costs one
+// probe and a compare instead of a walk through the table.
+class ClassTable {
+public:
+    ClassTable() {
+        m_slots.fill(kEmpty);
+        for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
+            std::uint32_t hash = kHashSeed;
+            for (const char c : kNameClasses[k].name) {
+                hash = addToHash(hash, c);
+            }
+            std::size_t slot = hash % kSlots;
+            while (m_slots[slot] != kEmpty) {
+                slot = (slot + 1) % kSlots;
+            }
+            m_slots[slot] = k;
         }
     }
-    return 0;
+
+    std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
+        for (std::size_t slot = hash % kSlots; m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
+            const NameClass& entry = kNameClasses[m_slots[slot]];
+            if (entry.name == std::string_view(lowered, size)) {
+                return entry.cls;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::uint8_t kEmpty = 0xFF;
+    std::array<std::uint8_t, kSlots> m_slots{};
+};
+
+const ClassTable kClassTable;
+
+std::uint16_t classify(const char* lowered, std::size_t size) {
+    std::uint32_t hash = kHashSeed;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = addToHash(hash, lowered[i]);
+    }
+    return kClassTable.classOf(hash, lowered, size);
 }
 
 struct OpenElement {
@@ -156,13 +195,13 @@ struct OpenElement {
 
 class Parser {
 public:
-    Parser(std::vector<Node>& nodes, std::vector<Attribute>& attributes, std::string_view text,
-           std::uint32_t base, NodeId parent)
+    Parser(PageTree::NodeArray& nodes, PageTree::AttributeArray& attributes, std::string_view text,
+           std::uint32_t base, NodeId parent, ParseMode mode)
         : m_nodes(nodes), m_attributes(attributes), m_s(text.data()), m_n(text.size()), m_base(base),
-          m_root(parent), m_counts(kNameBuckets, 0) {}
+          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0) {}
 
-    void run(bool rawText) {
-        if (rawText) {
+    void run() {
+        if (m_mode.rawText) {
             parseRawContent(0, {}, m_root);
             return;
         }
@@ -178,7 +217,7 @@ public:
                 break;
             }
             const char c = m_s[lt + 1];
-            const bool markup = c == '%' || isAlpha(c) || c == '!' || c == '?' ||
+            const bool markup = (c == '%' && m_mode.jsp) || isAlpha(c) || c == '!' || c == '?' ||
                                 (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2]));
             if (!markup) {
                 i = lt + 1;
@@ -208,12 +247,20 @@ private:
     NodeId current() const { return m_open.empty() ? m_root : m_open.back().id; }
     std::uint32_t at(std::size_t offset) const { return m_base + static_cast<std::uint32_t>(offset); }
     Span span(std::size_t begin, std::size_t end) const { return {at(begin), at(end)}; }
+    // Whether a JSP block ("<%") starts at offset i; never in a page that is not JSP.
+    bool jspOpensAt(std::size_t i) const {
+        return m_mode.jsp && m_s[i] == '<' && i + 1 < m_n && m_s[i + 1] == '%';
+    }
 
-    NodeId newNode(NodeKind kind, NodeId parent) {
+    // A new last child of parent whose text starts at begin.
+    NodeId newNode(NodeKind kind, NodeId parent, std::size_t begin) {
         const auto id = static_cast<NodeId>(m_nodes.size());
         Node& node = m_nodes.emplace_back();
         node.kind = kind;
         node.parent = parent;
+        if (m_mode.recordOrigin) {
+            node.origin = at(begin);
+        }
         Node& p = m_nodes[parent];
         if (p.lastChild == kNoNode) {
             p.firstChild = id;
@@ -229,13 +276,13 @@ private:
         if (end <= begin) {
             return;
         }
-        const NodeId id = newNode(NodeKind::Text, parent);
+        const NodeId id = newNode(NodeKind::Text, parent, begin);
         m_nodes[id].startTag = span(begin, end);
         m_nodes[id].endTag = span(end, end);
     }
 
     std::size_t addLeaf(NodeKind kind, std::size_t begin, std::size_t end, NodeId parent) {
-        const NodeId id = newNode(kind, parent);
+        const NodeId id = newNode(kind, parent, begin);
         m_nodes[id].startTag = span(begin, end);
         m_nodes[id].endTag = span(end, end);
         return end;
@@ -270,7 +317,7 @@ private:
     std::size_t parseJsp(std::size_t lt, NodeId parent) {
         const char c = lt + 2 < m_n ? m_s[lt + 2] : '\0';
         if (c == '@') {
-            const NodeId id = newNode(NodeKind::JspDirective, parent);
+            const NodeId id = newNode(NodeKind::JspDirective, parent, lt);
             m_nodes[id].name = span(lt + 1, lt + 3);
             const std::size_t end = parseAttributes(id, lt + 3, true);
             m_nodes[id].startTag = span(lt, end);
@@ -305,7 +352,7 @@ private:
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
-            if (isSpace(c) || c == '/' || c == '>' || (c == '<' && i + 1 < m_n && m_s[i + 1] == '%')) {
+            if (isSpace(c) || c == '/' || c == '>' || jspOpensAt(i)) {
                 break;
             }
             ++i;
@@ -313,18 +360,21 @@ private:
         return i;
     }
 
-    std::uint32_t bucketOf(std::size_t begin, std::size_t end, char* lowered,
+    // The hash of the name in [begin, end), lowered; the first characters of
+    // the lowered name go to `lowered`, as many as a classified name can have
+    // and one more, so that a longer name is never taken for a shorter one.
+    std::uint32_t hashName(std::size_t begin, std::size_t end, char* lowered,
                            std::size_t& loweredSize) const {
-        std::uint32_t hash = 2166136261u;
+        std::uint32_t hash = kHashSeed;
         loweredSize = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const char c = lower(m_s[i]);
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+            hash = addToHash(hash, c);
             if (loweredSize <= kLongestClassifiedName) {
                 lowered[loweredSize++] = c;
             }
         }
-        return hash % kNameBuckets;
+        return hash;
     }
 
     // Parses the attributes of a tag from `from` up to and including its end
@@ -364,7 +414,7 @@ private:
                 break;
             }
             Attribute& a = m_attributes.emplace_back();
-            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
+            if (jspOpensAt(pos)) {
                 const std::size_t e = jspEnd(pos);
                 a.whole = span(leadStart, e);
                 a.name = span(pos, e);
@@ -377,8 +427,7 @@ private:
             ++pos; // the first character is always part of the name, even "="
             while (pos < m_n) {
                 const char d = m_s[pos];
-                if (isSpace(d) || d == '=' || d == '>' || (!directive && d == '/') ||
-                    (d == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') ||
+                if (isSpace(d) || d == '=' || d == '>' || (!directive && d == '/') || jspOpensAt(pos) ||
                     (directive && d == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
                     break;
                 }
@@ -437,6 +486,9 @@ private:
 
     // The first "<%" in [from, limit), or limit.
     std::size_t findJspOpen(std::size_t from, std::size_t limit) const {
+        if (!m_mode.jsp) {
+            return limit;
+        }
         std::size_t pos = from;
         while (pos < limit) {
             const void* found = std::memchr(m_s + pos, '<', limit - pos);
@@ -444,7 +496,7 @@ private:
                 return limit;
             }
             const std::size_t lt = static_cast<const char*>(found) - m_s;
-            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
+            if (jspOpensAt(lt)) {
                 return lt;
             }
             pos = lt + 1;
@@ -459,7 +511,7 @@ private:
             if (isSpace(c) || c == '>' || (directive && c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
                 break;
             }
-            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
+            if (jspOpensAt(pos)) {
                 pos = jspEnd(pos);
                 continue;
             }
@@ -472,12 +524,14 @@ private:
         const std::size_t ne = nameEnd(lt + 1);
         char lowered[kLongestClassifiedName + 1];
         std::size_t loweredSize = 0;
-        const std::uint32_t bucket = bucketOf(lt + 1, ne, lowered, loweredSize);
-        const std::uint16_t cls =
-            loweredSize <= kLongestClassifiedName ? classify(lowered, loweredSize) : std::uint16_t{0};
+        const std::uint32_t hash = hashName(lt + 1, ne, lowered, loweredSize);
+        const std::uint32_t bucket = hash % kNameBuckets;
+        const std::uint16_t cls = loweredSize <= kLongestClassifiedName && loweredSize > 0
+                                      ? kClassTable.classOf(hash, lowered, loweredSize)
+                                      : std::uint16_t{0};
         closeImplied(cls, lt);
 
-        const NodeId id = newNode(NodeKind::Element, current());
+        const NodeId id = newNode(NodeKind::Element, current(), lt);
         m_nodes[id].name = span(lt + 1, ne);
         const std::size_t end = parseAttributes(id, ne, false);
         Node& node = m_nodes[id];
@@ -506,7 +560,7 @@ private:
                 break;
             }
             const std::size_t lt = static_cast<const char*>(found) - m_s;
-            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
+            if (jspOpensAt(lt)) {
                 addText(textStart, lt, id);
                 pos = parseJsp(lt, id);
                 textStart = pos;
@@ -545,7 +599,7 @@ private:
         const std::size_t end = findByte(ne, '>');
         char lowered[kLongestClassifiedName + 1];
         std::size_t loweredSize = 0;
-        const std::uint32_t bucket = bucketOf(lt + 2, ne, lowered, loweredSize);
+        const std::uint32_t bucket = hashName(lt + 2, ne, lowered, loweredSize) % kNameBuckets;
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
         if (m_counts[bucket] != 0) {
@@ -557,7 +611,7 @@ private:
             }
         }
         if (match == m_open.size()) {
-            const NodeId id = newNode(NodeKind::EndTag, current());
+            const NodeId id = newNode(NodeKind::EndTag, current(), lt);
             m_nodes[id].name = span(lt + 2, ne);
             m_nodes[id].startTag = span(lt, end);
             m_nodes[id].endTag = span(end, end);
@@ -636,12 +690,13 @@ private:
         }
     }
 
-    std::vector<Node>& m_nodes;
-    std::vector<Attribute>& m_attributes;
+    PageTree::NodeArray& m_nodes;
+    PageTree::AttributeArray& m_attributes;
     const char* m_s;
     std::size_t m_n;
     std::uint32_t m_base;
     NodeId m_root;
+    ParseMode m_mode;
     std::vector<OpenElement> m_open;
     std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
     bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
@@ -663,9 +718,9 @@ bool namesEqual(std::string_view a, std::string_view b) {
 }
 
 void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,
-                       bool rawText) {
-    Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent);
-    parser.run(rawText);
+                       ParseMode mode) {
+    Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent, mode);
+    parser.run();
 }
 
 namespace {

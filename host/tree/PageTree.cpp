@@ -84,12 +84,13 @@ std::size_t jspEndIn(std::string_view value, std::size_t pos) {
 }
 
 // Visits the bytes of value that lie outside closed JSP blocks; an unclosed
-// "<%" is reported to onOpen (the parser would read on past the value).
+// "<%" is reported to onOpen (the parser would read on past the value). In a
+// page that is not JSP every byte is visited.
 template <typename OnByte, typename OnOpen>
-void scanOutsideJsp(std::string_view value, OnByte onByte, OnOpen onOpen) {
+void scanOutsideJsp(std::string_view value, Markup markup, OnByte onByte, OnOpen onOpen) {
     std::size_t i = 0;
     while (i < value.size()) {
-        if (value[i] == '<' && i + 1 < value.size() && value[i + 1] == '%') {
+        if (markup == Markup::Jsp && value[i] == '<' && i + 1 < value.size() && value[i + 1] == '%') {
             const std::size_t e = jspEndIn(value, i);
             if (e != std::string_view::npos) {
                 i = e;
@@ -113,13 +114,13 @@ struct WrittenValue {
 // keep the quote style where the value allows, switch where only the other
 // quote allows, else write the quote as a character reference. An unclosed
 // "<%" is written with "&lt;" so that it does not swallow the rest of the page.
-WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnquoted) {
+WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnquoted, Markup markup) {
     bool hasDouble = false;
     bool hasSingle = false;
     bool needsQuotes = value.empty();
     bool hasOpenJsp = false;
     scanOutsideJsp(
-        value,
+        value, markup,
         [&](std::size_t, char c) {
             hasDouble = hasDouble || c == '"';
             hasSingle = hasSingle || c == '\'';
@@ -147,7 +148,7 @@ WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnqu
     }
     std::vector<std::pair<std::size_t, const char*>> replacements;
     scanOutsideJsp(
-        value,
+        value, markup,
         [&](std::size_t i, char c) {
             if (c == q) {
                 replacements.emplace_back(i, q == '"' ? "&quot;" : "&#39;");
@@ -167,31 +168,28 @@ WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnqu
 
 } // namespace
 
-PageTree::PageTree(std::string text) : m_source(std::move(text)) {
+PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)), m_markup(markup) {
     if (m_source.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
         throw std::length_error("page too large for the page tree");
     }
     m_sourceSize = static_cast<std::uint32_t>(m_source.size());
-    // Real pages average about one node per 46 bytes and one attribute per 83;
-    // JSP pages have many more. Reserving for dense pages avoids regrowth (the
-    // copies of large node arrays cost more than parsing them); what a page
-    // leaves unused is given back below.
-    m_nodes.reserve(m_source.size() / 16 + 4);
-    m_attributes.reserve(m_source.size() / 32 + 4);
+    // Real pages average about one node per 46 bytes and one attribute per 83,
+    // dense markup one node per 10 bytes and one attribute per 20. Reserving
+    // for dense pages avoids regrowth (copying large node arrays costs more
+    // than parsing them); what a page leaves unwritten is never touched, so it
+    // takes no memory, and giving it back would be one more copy.
+    m_nodes.reserve(m_source.size() / 8 + 4);
+    m_attributes.reserve(m_source.size() / 16 + 4);
     Node& document = m_nodes.emplace_back();
     document.kind = NodeKind::Document;
     document.startTag = {0, 0};
     document.endTag = {m_sourceSize, m_sourceSize};
-    PageParser::parse(*this, m_source, 0, 0, false);
-    for (Node& n : m_nodes) {
-        n.origin = n.startTag.begin;
-    }
-    if (m_nodes.size() < m_nodes.capacity() / 4 * 3) {
-        m_nodes.shrink_to_fit();
-    }
-    if (m_attributes.size() < m_attributes.capacity() / 4 * 3) {
-        m_attributes.shrink_to_fit();
-    }
+    document.origin = 0;
+    PageParser::parse(*this, m_source, 0, 0, parseMode(false, true));
+}
+
+ParseMode PageTree::parseMode(bool rawText, bool original) const {
+    return ParseMode{rawText, m_markup == Markup::Jsp, original};
 }
 
 std::string_view PageTree::text(Span span) const {
@@ -465,12 +463,12 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
             if (oldHasValue) {
                 const std::uint32_t leadEnd = old.value.begin - (old.quote != 0 ? 1 : 0);
                 e.lead = std::string(text({old.whole.begin, leadEnd}));
-                const WrittenValue w = writeValue(*value, old.quote, old.quote == 0);
+                const WrittenValue w = writeValue(*value, old.quote, old.quote == 0, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             } else {
                 e.lead = std::string(text({old.whole.begin, old.name.end})) + "=";
-                const WrittenValue w = writeValue(*value, '"', false);
+                const WrittenValue w = writeValue(*value, '"', false, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             }
@@ -486,7 +484,7 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         e.nameSize = written.size();
         if (value) {
             e.lead += "=";
-            const WrittenValue w = writeValue(*value, '"', false);
+            const WrittenValue w = writeValue(*value, '"', false, m_markup);
             e.quote = w.quote;
             e.value = w.text;
         }
@@ -679,7 +677,7 @@ NodeId PageTree::parseFragment(std::string_view source, bool rawText) {
     h.endTag = {static_cast<std::uint32_t>(base + source.size()),
                 static_cast<std::uint32_t>(base + source.size())};
     const std::string_view view = std::string_view(m_added).substr(base - m_sourceSize, source.size());
-    PageParser::parse(*this, view, base, holder, rawText);
+    PageParser::parse(*this, view, base, holder, parseMode(rawText, false));
     return holder;
 }
 
@@ -776,8 +774,8 @@ std::string PageTree::save() const {
 }
 
 std::size_t PageTree::memoryUsage() const {
-    return m_source.capacity() + m_added.capacity() + m_nodes.capacity() * sizeof(Node) +
-           m_attributes.capacity() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
+    return m_source.capacity() + m_added.capacity() + m_nodes.size() * sizeof(Node) +
+           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
 }
 
 std::string PageTree::innerSource(NodeId id) const {
@@ -810,16 +808,14 @@ void PageTree::buildLineStarts() const {
     if (!m_lineStarts.empty()) {
         return;
     }
+    // A line ends at LF, at CR LF, or at a lone CR (as old Mac files have it).
     m_lineStarts.push_back(0);
     const char* s = m_source.data();
-    std::size_t pos = 0;
-    while (pos < m_source.size()) {
-        const void* found = std::memchr(s + pos, '\n', m_source.size() - pos);
-        if (found == nullptr) {
-            break;
+    const std::size_t size = m_source.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == size || s[i + 1] != '\n'))) {
+            m_lineStarts.push_back(static_cast<std::uint32_t>(i + 1));
         }
-        pos = static_cast<const char*>(found) - s + 1;
-        m_lineStarts.push_back(static_cast<std::uint32_t>(pos));
     }
 }
 
@@ -844,8 +840,14 @@ std::optional<std::uint32_t> PageTree::offsetAt(LineColumn position) const {
         return std::nullopt;
     }
     const std::uint32_t start = m_lineStarts[position.line - 1];
-    const std::uint32_t lineEnd =
-        position.line < m_lineStarts.size() ? m_lineStarts[position.line] - 1 : m_sourceSize;
+    std::uint32_t lineEnd = m_sourceSize;
+    if (position.line < m_lineStarts.size()) {
+        // The line break is the line's last column: one byte, or two for CR LF.
+        lineEnd = m_lineStarts[position.line] - 1;
+        if (lineEnd > start && m_source[lineEnd] == '\n' && m_source[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+    }
     const std::uint64_t offset = std::uint64_t{start} + position.column - 1;
     if (offset > lineEnd) {
         return std::nullopt;

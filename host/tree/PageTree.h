@@ -9,7 +9,9 @@
 // the content it belonged to) only detaches it; inserted nodes get new ids.
 // Views returned by the read accessors stay valid until the next edit.
 
+#include "host/tree/LargeArrayAllocator.h"
 #include "host/tree/Node.h"
+#include "host/tree/PageParser.h"
 
 #include <optional>
 #include <string>
@@ -20,10 +22,14 @@ namespace tp::tree {
 
 class PageTree {
 public:
-    // Parses text. Pages of 2 GiB and more are not supported (spans are 32-bit
+    using NodeArray = std::vector<Node, LargeArrayAllocator<Node>>;
+    using AttributeArray = std::vector<Attribute, LargeArrayAllocator<Attribute>>;
+
+    // Parses text as markup of that kind; markup that edits add later is read
+    // the same way. Pages of 2 GiB and more are not supported (spans are 32-bit
     // and edits add text after the page); the constructor throws
     // std::length_error for them.
-    explicit PageTree(std::string text);
+    explicit PageTree(std::string text, Markup markup = Markup::Jsp);
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
     PageTree(PageTree&&) noexcept = default;
@@ -108,7 +114,9 @@ public:
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
     [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
-    // Bytes the tree holds: page text, added text, nodes, attributes, line table.
+    [[nodiscard]] Markup markup() const { return m_markup; }
+    // Bytes the tree uses: page text, added text, nodes, attributes, line table
+    // (room reserved for nodes but never written costs address space only).
     [[nodiscard]] std::size_t memoryUsage() const;
 
     // --- positions in the parsed page -----------------------------------------
@@ -153,14 +161,16 @@ private:
     void linkBefore(NodeId parent, NodeId before, NodeId child);
     void serialize(NodeId top, bool inner, std::string& out) const;
     void buildLineStarts() const;
+    [[nodiscard]] ParseMode parseMode(bool rawText, bool original) const;
 
     std::string m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
-    std::vector<Node> m_nodes;
-    std::vector<Attribute> m_attributes;
+    NodeArray m_nodes;
+    AttributeArray m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
     bool m_edited = false;
+    Markup m_markup = Markup::Jsp;
 };
 
 } // namespace tp::tree
