@@ -10,21 +10,29 @@ namespace tagprops::app {
 
 namespace {
 
-ElementChoice ChooseBySelector(const std::string& text, const PageOutline& outline, const LineIndex& lines) {
+// The outline holds only the attributes the selector reads; the line index is
+// built only when a message names lines.
+ElementChoice ChooseBySelector(const std::string& text, const tp::tree::PageTree& tree) {
     std::string error;
     auto selector = Selector::Parse(text, error);
     if (!selector)
         return {std::nullopt, "bad selector \"" + text + "\": " + error};
+    const std::vector<std::string> names = selector->AttributeNames();
+    PageOutline outline = BuildOutline(tree, &names);
+    LineIndex lines(tree.sourceText());
     SelectionResult result = SelectOne(*selector, text, outline, lines);
     if (!result.element)
         return {std::nullopt, result.error};
     return {static_cast<unsigned>(outline[*result.element].node), {}};
 }
 
-ElementChoice ChooseByPosition(const std::string& text, const PageOutline& outline, const LineIndex& lines) {
+ElementChoice ChooseByPosition(const std::string& text, const tp::tree::PageTree& tree) {
     auto position = ParseTextPosition(text);
     if (!position)
         return {std::nullopt, "bad position \"" + text + "\": expected LINE:COL, both counting from 1"};
+    const std::vector<std::string> noAttributes;
+    PageOutline outline = BuildOutline(tree, &noAttributes);
+    LineIndex lines(tree.sourceText());
     auto offset = lines.OffsetOf(*position);
     if (!offset) {
         return {std::nullopt, "position " + text + " is outside the page (it has " +
@@ -39,19 +47,24 @@ ElementChoice ChooseByPosition(const std::string& text, const PageOutline& outli
 } // namespace
 
 ElementChoice ChooseElement(const Options& options, const tp::tree::PageTree& tree) {
-    PageOutline outline = BuildOutline(tree);
-    LineIndex lines(tree.sourceText());
     if (options.select)
-        return ChooseBySelector(*options.select, outline, lines);
+        return ChooseBySelector(*options.select, tree);
     if (options.at)
-        return ChooseByPosition(*options.at, outline, lines);
-    for (const PageElement& element : outline.Elements()) {
-        if (EqualsIgnoringCase(element.tagName, "body"))
-            return {static_cast<unsigned>(element.node), {}};
+        return ChooseByPosition(*options.at, tree);
+    // Without a selection: the first BODY, else the first element.
+    tp::tree::NodeId first = tp::tree::kNoNode;
+    for (tp::tree::NodeId id = tree.nextInOrder(tree.root()); id != tp::tree::kNoNode;
+         id = tree.nextInOrder(id)) {
+        if (!tree.isTag(id) || tree.kind(id) == tp::tree::NodeKind::EndTag)
+            continue;
+        if (EqualsIgnoringCase(tree.tagName(id), "body"))
+            return {static_cast<unsigned>(id), {}};
+        if (first == tp::tree::kNoNode)
+            first = id;
     }
-    if (outline.Size() == 0)
+    if (first == tp::tree::kNoNode)
         return {std::nullopt, "the page has no element"};
-    return {static_cast<unsigned>(outline[0].node), {}};
+    return {static_cast<unsigned>(first), {}};
 }
 
 } // namespace tagprops::app

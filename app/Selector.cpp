@@ -237,6 +237,19 @@ std::vector<std::size_t> Selector::MatchAll(const PageOutline& outline) const {
     return matches;
 }
 
+std::vector<std::string> Selector::AttributeNames() const {
+    std::vector<std::string> names;
+    for (const CompoundSelector& compound : m_chain) {
+        if (!compound.ids.empty())
+            names.emplace_back("id");
+        if (!compound.classes.empty())
+            names.emplace_back("class");
+        for (const AttributeCondition& condition : compound.attributes)
+            names.push_back(condition.name);
+    }
+    return names;
+}
+
 SelectionResult SelectOne(const Selector& selector, std::string_view text, const PageOutline& outline,
                           const LineIndex& lines) {
     std::vector<std::size_t> matches = selector.MatchAll(outline);

@@ -36,6 +36,10 @@ public:
     const std::vector<CompoundSelector>& Chain() const { return m_chain; }
     std::optional<int> Nth() const { return m_nth; }
 
+    // The attribute names the chain reads ("id" and "class" included when it
+    // names ids or classes), so that an outline needs to hold only these.
+    std::vector<std::string> AttributeNames() const;
+
     // Every element the chain matches, in document order (:nth not applied).
     std::vector<std::size_t> MatchAll(const PageOutline& outline) const;
 

@@ -28,8 +28,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 // directive ("java" reads as "Java"); a JSP page without one is in Java, as
 // JSP defines; other pages declare none.
 std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std::filesystem::path& path) {
-    for (tp::tree::NodeId id : tree.findAll("%@")) {
-        if (tree.attributeCount(id) == 0 || !EqualsNoCase(tree.attribute(id, 0).name, "page"))
+    // Only a JSP page has directives; the walk stops at the first that declares one.
+    const bool jsp = tree.markup() == tp::tree::Markup::Jsp;
+    for (tp::tree::NodeId id = jsp ? tree.nextInOrder(tree.root()) : tp::tree::kNoNode;
+         id != tp::tree::kNoNode; id = tree.nextInOrder(id)) {
+        if (tree.kind(id) != tp::tree::NodeKind::JspDirective || tree.attributeCount(id) == 0 ||
+            !EqualsNoCase(tree.attribute(id, 0).name, "page"))
             continue;
         auto language = tree.attributeValue(id, "language");
         if (!language || language->empty())

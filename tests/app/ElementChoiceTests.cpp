@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Selectors over the parsed tree: implied end tags nest as a browser nests them.
         ChoiceCase{"table", nullptr, "table", 2, ""}, ChoiceCase{"td:nth(2)", nullptr, "td", 3, ""},
         ChoiceCase{"td[align=left]", nullptr, "td", 3, ""}, ChoiceCase{"tr p:nth(2)", nullptr, "p", 4, ""},
+        // The outline keeps only the attributes a selector reads, their names ignoring case.
+        ChoiceCase{"TD[ALIGN=left]", nullptr, "td", 3, ""}, ChoiceCase{"[ID=cart]", nullptr, "jsp:useBean", 7, ""},
         ChoiceCase{"table.grid#t1 tr td p", nullptr, nullptr, 0, "matches 2 elements (lines 4, 4)"},
         ChoiceCase{"jsp:useBean#cart", nullptr, "jsp:useBean", 7, ""},
         ChoiceCase{"c:forEach b", nullptr, "b", 8, ""}, ChoiceCase{"[import]", nullptr, "%@", 6, ""},
