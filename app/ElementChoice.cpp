@@ -6,24 +6,36 @@
 #include "app/TreeOutline.h"
 #include "host/tree/PageTree.h"
 
+#include <cstdint>
+
 namespace tagprops::app {
 
 namespace {
 
-// The outline holds only the attributes the selector reads; the line index is
-// built only when a message names lines.
+// The walk keeps only the open elements and the attributes the selector reads,
+// and with :nth(N) it stops at the N-th match; the line index is built only
+// when a message names lines.
 ElementChoice ChooseBySelector(const std::string& text, const tp::tree::PageTree& tree) {
     std::string error;
     auto selector = Selector::Parse(text, error);
     if (!selector)
         return {std::nullopt, "bad selector \"" + text + "\": " + error};
     const std::vector<std::string> names = selector->AttributeNames();
-    PageOutline outline = BuildOutline(tree, &names);
+    const std::size_t enough = selector->Nth() ? static_cast<std::size_t>(*selector->Nth()) : SIZE_MAX;
+    std::vector<std::size_t> nodes;
+    std::vector<std::size_t> begins;
+    VisitOutline(tree, &names, [&](const PageOutline& outline, std::size_t index) {
+        if (selector->MatchesAt(outline, index)) {
+            nodes.push_back(outline[index].node);
+            begins.push_back(outline[index].begin);
+        }
+        return nodes.size() < enough;
+    });
     LineIndex lines(tree.sourceText());
-    SelectionResult result = SelectOne(*selector, text, outline, lines);
+    SelectionResult result = ChooseMatch(*selector, text, begins, lines);
     if (!result.element)
         return {std::nullopt, result.error};
-    return {static_cast<unsigned>(outline[*result.element].node), {}};
+    return {static_cast<unsigned>(nodes[*result.element]), {}};
 }
 
 ElementChoice ChooseByPosition(const std::string& text, const tp::tree::PageTree& tree) {

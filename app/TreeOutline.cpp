@@ -15,15 +15,16 @@ bool IsWanted(std::string_view name, const std::vector<std::string>* attributeNa
                        [&](const std::string& wanted) { return EqualsIgnoringCase(wanted, name); });
 }
 
-} // namespace
-
-PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames) {
+// One walk in document order with a stack of the open ancestors, no recursion.
+// Each tag-like node is added to the outline (enter(index) says whether to go
+// on); leave(index, end) is called when the walk leaves it, with the end of its
+// subtree, known only then.
+template <typename Enter, typename Leave>
+void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+              PageOutline& outline, Enter enter, Leave leave) {
     using tp::tree::kNoNode;
     using tp::tree::NodeId;
 
-    // One walk in document order with a stack of the open ancestors, no
-    // recursion. A node's span ends where the last byte of its subtree ends, so
-    // each ancestor's end is known when the walk leaves it.
     struct Open {
         NodeId id;
         int enclosing; // outline index of the nearest tag-like node, this one included; -1 for none
@@ -31,10 +32,9 @@ PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::
         std::uint32_t end;
     };
     std::vector<Open> ancestors;
-    PageOutline outline;
-    auto leave = [&](const Open& open) {
+    auto close = [&](const Open& open) {
         if (open.index >= 0)
-            outline.SetEnd(static_cast<std::size_t>(open.index), open.end);
+            leave(static_cast<std::size_t>(open.index), open.end);
         if (!ancestors.empty())
             ancestors.back().end = std::max(ancestors.back().end, open.end);
     };
@@ -57,22 +57,41 @@ PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::
                 if (!attribute.isJsp && IsWanted(attribute.name, attributeNames))
                     outline.AddAttribute(attribute.name, attribute.value);
             }
+            if (!enter(static_cast<std::size_t>(open.index)))
+                return;
         }
         if (node.firstChild != kNoNode) {
             ancestors.push_back(open);
             at = node.firstChild;
             continue;
         }
-        leave(open);
+        close(open);
         at = node.nextSibling;
         while (at == kNoNode && !ancestors.empty()) {
             const Open done = ancestors.back();
             ancestors.pop_back();
-            leave(done);
+            close(done);
             at = tree.nextSibling(done.id);
         }
     }
+}
+
+} // namespace
+
+PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames) {
+    PageOutline outline;
+    WalkTags(
+        tree, attributeNames, outline, [](std::size_t) { return true; },
+        [&](std::size_t index, std::size_t end) { outline.SetEnd(index, end); });
     return outline;
+}
+
+void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::function<bool(const PageOutline&, std::size_t)>& visit) {
+    PageOutline outline;
+    WalkTags(
+        tree, attributeNames, outline, [&](std::size_t index) { return visit(outline, index); },
+        [&](std::size_t index, std::size_t) { outline.Truncate(index); });
 }
 
 } // namespace tagprops::app

@@ -8,6 +8,7 @@
 
 #include "app/PageOutline.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,11 @@ namespace tagprops::app {
 
 PageOutline BuildOutline(const tp::tree::PageTree& tree,
                          const std::vector<std::string>* attributeNames = nullptr);
+
+// Walks the same elements without keeping them: visit(outline, index) sees each
+// element with its open ancestors only (their ends not yet known), so a whole
+// page costs memory for its depth alone; the walk stops when visit answers false.
+void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::function<bool(const PageOutline&, std::size_t)>& visit);
 
 } // namespace tagprops::app
