@@ -2,16 +2,6 @@
 
 set(TP_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# Adds each listed folder that has a CMakeLists.txt, so that folders can land
-# one at a time.
-function(tp_add_subdirectories)
-  foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
-  endforeach()
-endfunction()
-
 # tp_library(NAME [SOURCES files...] [GLOB] [DEPS libs...] [PRIVATE_DEPS libs...])
 # A static library of the project. With GLOB, every .cpp of the current folder
 # (not its subfolders) is a source. Includes are relative to the repository root
@@ -27,30 +17,6 @@ function(tp_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${TP_WARNINGS})
   target_link_libraries(${name} PUBLIC ${TP_DEPS} PRIVATE ${TP_PRIVATE_DEPS})
-endfunction()
-
-# The component library: the .cpp files of every listed folder, compiled as one
-# target. Each folder may add a CMakeLists.txt fragment named Sources.cmake that
-# appends to TP_COMPONENT_DEPS.
-function(tp_add_component name)
-  set(sources)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB globbed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${globbed})
-  endforeach()
-  if(NOT sources)
-    return()
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-  target_compile_options(${name} PRIVATE ${TP_WARNINGS})
-  set(deps)
-  foreach(lib tp_mfc tp_com tp_mshtml tp_win tp_res tp_host)
-    if(TARGET ${lib})
-      list(APPEND deps ${lib})
-    endif()
-  endforeach()
-  target_link_libraries(${name} PUBLIC ${deps})
 endfunction()
 
 # tp_test(NAME SOURCES files... DEPS libs...): one GoogleTest binary, its cases
@@ -86,4 +52,23 @@ function(tp_benchmark name)
   target_compile_options(${name} PRIVATE ${TP_WARNINGS})
   target_link_libraries(${name} PRIVATE ${TP_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# tp_page_class_headers(DEF_FILE OUTPUT_FILE): writes OUTPUT_FILE with an
+# #include of every header the PAGE and FLOATING_PAGE lines of DEF_FILE name, so
+# that the page factory includes exactly the listed pages. The build configures
+# again when DEF_FILE changes; the output is rewritten only when it differs, so
+# an unchanged list rebuilds nothing.
+function(tp_page_class_headers def_file output_file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def_file})
+  file(STRINGS ${def_file} lines REGEX "^[ \t]*(FLOATING_)?PAGE\\(")
+  file(RELATIVE_PATH def_name ${PROJECT_SOURCE_DIR} ${def_file})
+  set(includes "// Generated from ${def_name}: do not edit.\n")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[ \t]*(FLOATING_)?PAGE\\([^,]+,[^,]+,[ \t]*(\"[^\"]+\")[ \t]*\\)[ \t]*$")
+      message(FATAL_ERROR "${def_file}: cannot read the page line '${line}'")
+    endif()
+    string(APPEND includes "#include ${CMAKE_MATCH_2}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${output_file} CONTENT "${includes}" @ONLY)
 endfunction()

@@ -1,9 +1,9 @@
 #include "controls/CheckCtrls.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CFlagCheckCtrl, CButton)
 
@@ -198,7 +198,7 @@ void CHeaderCellCheckCtrl::SaveToTag() {
 
 void CHeaderCellCheckCtrl::PreSubclassWindow() {
     CFlagCheckCtrl::PreSubclassWindow();
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (sheet && !sheet->CanSetTagName())
         EnableWindow(FALSE);
 }

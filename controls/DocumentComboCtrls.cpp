@@ -1,5 +1,6 @@
 #include "controls/DocumentComboCtrls.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tags/IQXTagList.h"
@@ -10,7 +11,6 @@
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 
 using tp::framework::kNoId;
 using tp::framework::LoadStringOrThrow;
@@ -29,7 +29,7 @@ void CCharsetComboCtrl::InitControl() {
 }
 
 CString CCharsetComboCtrl::GetTagValue() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return CString();
@@ -48,7 +48,7 @@ CString CCharsetComboCtrl::GetTagValue() {
 }
 
 void CCharsetComboCtrl::SaveToTag() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return;
@@ -70,7 +70,7 @@ CString CServerLanguageComboCtrl::GetAttributeName() {
 }
 
 void CServerLanguageComboCtrl::InitControl() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (sheet && sheet->IsJSPTarget()) {
         AddStringID(IDS_VAL_JAVA);
         return;
@@ -82,7 +82,7 @@ void CServerLanguageComboCtrl::InitControl() {
 CString CServerLanguageComboCtrl::GetTagValue() {
     CString language;
     CComPtr<IQXHTMLDoc> doc;
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (sheet && SUCCEEDED(sheet->GetDocOfCurrentPage(&doc)) && doc) {
         CComBSTR text;
         if (SUCCEEDED(doc->get_ServerLanguage(&text)))
@@ -95,7 +95,7 @@ CString CServerLanguageComboCtrl::GetTagValue() {
 
 void CServerLanguageComboCtrl::SaveToTag() {
     CComPtr<IQXHTMLDoc> doc;
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet || FAILED(sheet->GetDocOfCurrentPage(&doc)) || !doc)
         return;
     HRESULT hr = doc->put_ServerLanguage(CComBSTR(GetControlValue()));
@@ -108,7 +108,7 @@ void CServerLanguageComboCtrl::SaveToTag() {
 CMapNameComboCtrl::CMapNameComboCtrl() : CAttributeComboCtrl(IDS_ATTR_USEMAP, FALSE) {}
 
 void CMapNameComboCtrl::InitControl() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     CComPtr<IQXHtmlTreeExpert> tree;

@@ -1,13 +1,14 @@
 #include "controls/TextEditCtrls.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
+#include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLFormElements.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 
 #include <string>
 
@@ -67,7 +68,7 @@ BOOL CNameEditCtrl::IsModified() {
 }
 
 void CNameEditCtrl::ReportCurrentName() {
-    if (CHTMLTagPropertySheet* sheet = GetSheet())
+    if (IHTMLTagPropertySheet* sheet = GetSheet())
         sheet->SetCurrentControlName(GetControlValue());
 }
 
@@ -121,14 +122,14 @@ CString CInnerTextEditCtrl::FlattenText(const char* text) {
 }
 
 CString CInnerTextEditCtrl::GetTagValue() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return CString();
     return FlattenText(sheet->GetInnerText());
 }
 
 void CInnerTextEditCtrl::SaveToTag() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     CString value = GetControlValue();
@@ -155,7 +156,7 @@ void CInnerTextEditCtrl::SaveToTag() {
 CTitleEditCtrl::CTitleEditCtrl() : CAttributeEditCtrl(kNoId) {}
 
 CString CTitleEditCtrl::GetTagValue() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return CString();
@@ -168,7 +169,7 @@ CString CTitleEditCtrl::GetTagValue() {
 }
 
 void CTitleEditCtrl::SaveToTag() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return;

@@ -1,5 +1,6 @@
 #include "controls/UnitEditCtrls.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/widgets/SiblingWindows.h"
 #include "platform/com/CComPtr.h"
@@ -8,7 +9,6 @@
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLElementKinds.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 
 #include <algorithm>
 
@@ -203,7 +203,7 @@ void CSizeEditCtrl::SetControlValue(const char* value) {
 }
 
 bool CSizeEditCtrl::IsRenderedImage() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet || !sheet->FromPageView() || sheet->ForCreate() || !sheet->GetHTMLElement())
         return false;
     CComPtr<IHTMLImgElement> image;

@@ -1,10 +1,11 @@
 #include "framework/AttributeCtrl.h"
 
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
-#include "sheet/HTMLTagPropertySheet.h"
+#include "platform/mfc/PropertySheet.h"
 
 using tp::framework::kNoId;
 using tp::framework::LoadStringOrThrow;
@@ -84,7 +85,7 @@ BOOL CAttributeCtrl::RemovesDefaultValue() {
 void CAttributeCtrl::InitControl() {}
 
 BOOL CAttributeCtrl::IsAttributeUsed() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return FALSE;
     return sheet->AttributeIsUsed(GetAttributeName());
@@ -92,7 +93,7 @@ BOOL CAttributeCtrl::IsAttributeUsed() {
 
 CString CAttributeCtrl::GetTagValue() {
     CString value;
-    if (CHTMLTagPropertySheet* sheet = GetSheet()) {
+    if (IHTMLTagPropertySheet* sheet = GetSheet()) {
         // A failed read leaves the value empty, which is what the control shows.
         (void)sheet->GetAttributeValue(GetAttributeName(), value);
     }
@@ -115,7 +116,7 @@ BOOL CAttributeCtrl::RequiresValue() {
 }
 
 void CAttributeCtrl::SaveToTag() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     CString name = GetAttributeName();
@@ -196,18 +197,18 @@ CHTMLTagPropertyPage* CAttributeCtrl::GetPage() {
     return m_pPage;
 }
 
-CHTMLTagPropertySheet* CAttributeCtrl::GetSheet() {
+IHTMLTagPropertySheet* CAttributeCtrl::GetSheet() {
     if (m_pSheet)
         return m_pSheet;
     CHTMLTagPropertyPage* page = GetPage();
     if (!page)
         return nullptr;
-    if (CHTMLTagPropertySheet* sheet = page->GetSheet()) {
+    if (IHTMLTagPropertySheet* sheet = page->GetSheet()) {
         m_pSheet = sheet;
         return m_pSheet;
     }
     for (CWnd* parent = page->GetParent(); parent; parent = parent->GetParent()) {
-        if (auto* sheet = dynamic_cast<CHTMLTagPropertySheet*>(parent)) {
+        if (auto* sheet = dynamic_cast<IHTMLTagPropertySheet*>(parent)) {
             m_pSheet = sheet;
             break;
         }
@@ -216,22 +217,22 @@ CHTMLTagPropertySheet* CAttributeCtrl::GetSheet() {
 }
 
 CString CAttributeCtrl::GetFullPath() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetFullPath() : CString();
 }
 
 IQXProject* CAttributeCtrl::GetProject() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetProject() : nullptr;
 }
 
 CString CAttributeCtrl::GetTagName() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetTagName() : CString();
 }
 
 void CAttributeCtrl::SetTagName(const char* name) {
-    if (CHTMLTagPropertySheet* sheet = GetSheet())
+    if (IHTMLTagPropertySheet* sheet = GetSheet())
         sheet->SetTagName(name);
 }
 

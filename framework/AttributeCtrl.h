@@ -6,7 +6,7 @@
 #include "platform/mfc/CString.h"
 
 class CWnd;
-class CHTMLTagPropertySheet;
+class IHTMLTagPropertySheet;
 class CHTMLTagPropertyPage;
 struct IQXProject;
 
@@ -44,7 +44,7 @@ public:
     void SetRemovesDefaultValue(BOOL bRemoves) { m_bRemovesDefaultValue = bRemoves; }
     void ActivateAndFocus(CHTMLTagPropertyPage* page);
     CHTMLTagPropertyPage* GetPage();
-    CHTMLTagPropertySheet* GetSheet();
+    IHTMLTagPropertySheet* GetSheet();
     CString GetFullPath();
     IQXProject* GetProject();
     CString GetTagName();
@@ -61,6 +61,6 @@ protected:
     BOOL m_bRequiresValue = FALSE;
     BOOL m_bRemovesDefaultValue = TRUE;
     CString m_strDefaultValue;
-    CHTMLTagPropertySheet* m_pSheet = nullptr;
+    IHTMLTagPropertySheet* m_pSheet = nullptr;
     CHTMLTagPropertyPage* m_pPage = nullptr;
 };

@@ -1,12 +1,14 @@
 #include "framework/AttributeGrid.h"
 
 #include "framework/AdvancedPropPage.h"
+#include "framework/HTMLTagPropertyPageList.h"
+#include "framework/HostAccess.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
+#include "platform/mfc/PropertySheet.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
-#include "sheet/HostAccess.h"
 
 using tp::framework::LoadStringOrThrow;
 
@@ -39,7 +41,7 @@ void CAttributeGrid::PreSubclassWindow() {
     m_nNameColumn = InsertColumn(0, LoadStringOrThrow(IDS_ATTRIBUTE_NAME), LVCFMT_LEFT, half);
     m_nValueColumn = InsertColumn(1, LoadStringOrThrow(IDS_ATTR_VALUE), LVCFMT_LEFT, client.Width() - half);
 
-    CHTMLTagPropertySheet* sheet = m_pOwnerPage ? m_pOwnerPage->GetSheet() : nullptr;
+    IHTMLTagPropertySheet* sheet = m_pOwnerPage ? m_pOwnerPage->GetSheet() : nullptr;
     if (!sheet || !sheet->GetPropertyPageList())
         return;
     CHTMLTagPropertyPageList* pages = sheet->GetPropertyPageList();
@@ -68,7 +70,7 @@ void CAttributeGrid::LoadFromTag(BOOL) {
     m_mapLoaded.RemoveAll();
     AddEmptyItem(0, TRUE);
 
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     IQXHtmlItem* item = sheet->GetIQXHtmlItem();
@@ -117,7 +119,7 @@ BOOL CAttributeGrid::IsModified() {
 }
 
 BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     for (int row = 0; row < GetItemCount(); ++row) {
         CString upper = Upper(GetItemText(row, m_nNameColumn));
         CString message;
@@ -145,7 +147,7 @@ BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
 }
 
 void CAttributeGrid::SaveToTag() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     CMapStringToString present;

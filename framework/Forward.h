@@ -6,3 +6,5 @@ class CHTMLTagPropertyPage;
 class CGridPropPage;
 class CAdvancedPropPage;
 class CAttributeGrid;
+class CHTMLTagPropertyPageList;
+class IHTMLTagPropertySheet;

@@ -1,6 +1,8 @@
 #include "framework/HTMLTagPropertyPage.h"
 
 #include "framework/AttributeCtrl.h"
+#include "framework/HTMLTagPropertyPageList.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/ui/QXMessageBox.h"
@@ -8,7 +10,6 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
 #include "res/resource.h"
-#include "sheet/HTMLTagPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CHTMLTagPropertyPage, CPropertyPageHelp)
 
@@ -58,7 +59,7 @@ void CHTMLTagPropertyPage::UpdateModifiedState() {
 CString CHTMLTagPropertyPage::GetPageCaption() {
     UINT id = GetCaptionID();
     if (id == kNoId) {
-        CHTMLTagPropertySheet* sheet = GetSheet();
+        IHTMLTagPropertySheet* sheet = GetSheet();
         return sheet ? sheet->GetTagName() : CString();
     }
     return LoadStringOrThrow(id);
@@ -77,12 +78,12 @@ BOOL CHTMLTagPropertyPage::IsNewlyServerScriptable() {
 }
 
 void CHTMLTagPropertyPage::SetServerScriptable(BOOL bServerScriptable) {
-    if (CHTMLTagPropertySheet* sheet = GetSheet())
+    if (IHTMLTagPropertySheet* sheet = GetSheet())
         sheet->SetServerScriptable(bServerScriptable);
 }
 
 BOOL CHTMLTagPropertyPage::GetServerScriptable() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetServerScriptable() : FALSE;
 }
 
@@ -97,14 +98,14 @@ UINT CHTMLTagPropertyPage::GetDefaultNameID() {
 void CHTMLTagPropertyPage::SetDefaultControlName() {}
 
 CString CHTMLTagPropertyPage::GetDestination() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetDestination() : CString();
 }
 
 BOOL CHTMLTagPropertyPage::ApplyChanges(BOOL bApply) {
     if (!UpdateData(TRUE))
         return FALSE;
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     BOOL forCreate = sheet && sheet->ForCreate();
 
     bool somethingToWrite = false;
@@ -142,19 +143,23 @@ BOOL CHTMLTagPropertyPage::ApplyChanges(BOOL bApply) {
     return TRUE;
 }
 
+BOOL CHTMLTagPropertyPage::CanBeBound() {
+    return TRUE;
+}
+
 void CHTMLTagPropertyPage::AddControl(CAttributeCtrl* pControl) {
     if (pControl)
         m_pControls->AddTail(pControl);
 }
 
-CHTMLTagPropertySheet* CHTMLTagPropertyPage::GetSheet() {
+IHTMLTagPropertySheet* CHTMLTagPropertyPage::GetSheet() {
     if (m_pSheet)
         return m_pSheet;
-    return dynamic_cast<CHTMLTagPropertySheet*>(GetParent());
+    return dynamic_cast<IHTMLTagPropertySheet*>(GetParent());
 }
 
 IQXHtmlItem* CHTMLTagPropertyPage::GetIQXHtmlItem() {
-    CHTMLTagPropertySheet* sheet = GetSheet();
+    IHTMLTagPropertySheet* sheet = GetSheet();
     return sheet ? sheet->GetIQXHtmlItem() : nullptr;
 }
 
@@ -170,7 +175,7 @@ void CHTMLTagPropertyPage::SetPageCaption(const char* caption) {
     if (!tab)
         return;
     int index = 0;
-    if (CHTMLTagPropertySheet* sheet = GetSheet()) {
+    if (IHTMLTagPropertySheet* sheet = GetSheet()) {
         int found = sheet->GetPropertyPageList()->IndexOf(this);
         index = found < 0 ? 0 : found;
     }

@@ -5,10 +5,10 @@
 // writes the changed controls, bracketed by the sheet's AboutToSave and Saved.
 
 #include "framework/Forward.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "host/ui/PropertyPageHelp.h"
 #include "platform/mfc/Collections.h"
 
-class CHTMLTagPropertySheet;
 struct IQXHtmlItem;
 
 class CHTMLTagPropertyPage : public CPropertyPageHelp {
@@ -33,10 +33,15 @@ public:
     virtual void SetDefaultControlName();
     virtual CString GetDestination();
     virtual BOOL ApplyChanges(BOOL bApply);
+    // Asked of the sheet's first page, once its window exists, while the sheet
+    // enables a Bind page: whether the element, as the page shows it now, can
+    // be bound. The Input page says no while its TYPE list shows "hidden"
+    // (ignoring case); every other page says yes.
+    virtual BOOL CanBeBound();
 
     void AddControl(CAttributeCtrl* pControl);
-    CHTMLTagPropertySheet* GetSheet();
-    void SetSheet(CHTMLTagPropertySheet* pSheet) { m_pSheet = pSheet; }
+    IHTMLTagPropertySheet* GetSheet();
+    void SetSheet(IHTMLTagPropertySheet* pSheet) { m_pSheet = pSheet; }
     IQXHtmlItem* GetIQXHtmlItem();
     void SetPageCaption(const char* caption);
 
@@ -58,7 +63,7 @@ protected:
 
     std::unique_ptr<CPtrList> m_pControls;
     CString m_strCaption;
-    CHTMLTagPropertySheet* m_pSheet = nullptr;
+    IHTMLTagPropertySheet* m_pSheet = nullptr;
 
 private:
     int m_nLoading = 0;

@@ -16,9 +16,7 @@ for preset in default asan; do
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$jobs"
 done
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzz smoke run"
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits
-  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -R "^fuzz_"
-fi
+echo "== fuzz smoke run"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits
+ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -R "^fuzz_"

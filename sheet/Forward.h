@@ -2,6 +2,5 @@
 // The tag property sheet's classes, for headers that only pass pointers around.
 
 class CHTMLTagPropertySheet;
-class CHTMLTagPropertyPageList;
 class CHTMLTagPropPages;
 class CIDPropPage;

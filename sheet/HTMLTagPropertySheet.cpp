@@ -5,13 +5,13 @@
 
 #include "framework/AdvancedPropPage.h"
 #include "framework/HTMLTagPropertyPage.h"
+#include "framework/HostAccess.h"
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Messages.h"
 #include "platform/mfc/ResourceModule.h"
 #include "platform/mshtml/MsHtml.h"
 #include "res/resource.h"
-#include "sheet/HostAccess.h"
 #include "sheet/PageFactory.h"
 #include "sheet/TagGUIDs.h"
 
@@ -251,21 +251,8 @@ void CHTMLTagPropertySheet::EnableTabCtrl() {
             continue;
         m_tabCtrl.EnableItem(i, s, 0);
         CHTMLTagPropertyPage* first = m_pPageList->GetPage(0);
-        if (s && PageIsOfClass(first, PageClass::Input) && first->GetSafeHwnd()) {
-            // The Input page's TYPE list: a hidden field cannot be bound.
-            for (POSITION pos = first->GetControls()->GetHeadPosition(); pos;) {
-                auto* control = static_cast<CAttributeCtrl*>(first->GetControls()->GetNext(pos));
-                if (control->GetAttributeNameID() == static_cast<UINT>(-1))
-                    continue;
-                if (control->GetAttributeName().CompareNoCase("TYPE") != 0 || !control->GetControlWnd())
-                    continue;
-                CString type;
-                control->GetControlWnd()->GetWindowText(type);
-                if (type.CompareNoCase("hidden") == 0)
-                    m_tabCtrl.EnableItem(i, FALSE, 0);
-                break;
-            }
-        }
+        if (s && first && first->GetSafeHwnd() && !first->CanBeBound())
+            m_tabCtrl.EnableItem(i, FALSE, 0);
         break;
     }
 }

@@ -5,6 +5,8 @@
 // gives the pages the element's attributes and the editor's current document.
 
 #include "framework/Forward.h"
+#include "framework/HTMLTagPropertyPageList.h"
+#include "framework/IHTMLTagPropertySheet.h"
 #include "host/tags/IQXAttributeList.h"
 #include "host/tags/IQXTag.h"
 #include "host/tags/IQXTagList.h"
@@ -17,7 +19,6 @@
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "sheet/Forward.h"
-#include "sheet/HTMLTagPropertyPageList.h"
 #include "sheet/PageSelection.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ using TagAboutToSaveCallback = int (*)(int bApply, void* pContext);
 using ElementRenamedCallback = void (*)(IHTMLElement* pElement, const char* oldName, const char* newName,
                                         const char* oldId, const char* newId, void* pContext);
 
-class CHTMLTagPropertySheet : public CPropertySheetHelp {
+class CHTMLTagPropertySheet : public CPropertySheetHelp, public IHTMLTagPropertySheet {
     DECLARE_DYNAMIC(CHTMLTagPropertySheet)
 
 public:
@@ -51,22 +52,22 @@ public:
     void CommonConstructor();
     void SetTagInfo();
 
-    BOOL AboutToSave(BOOL bApply);
-    void Saved(BOOL bApply);
+    BOOL AboutToSave(BOOL bApply) override;
+    void Saved(BOOL bApply) override;
     CString GetCaption();
-    void EnableTabCtrl();
+    void EnableTabCtrl() override;
 
     // Accessors: the stored members; interface pointers without a new reference.
-    CHTMLTagPropertyPageList* GetPropertyPageList() const { return m_pPageList.get(); }
-    BOOL ForCreate() const { return m_bForCreate; }
-    BOOL FromPageView() const { return m_bFromPageView; }
-    BOOL FromScriptEditor() const { return m_bFromScriptEditor; }
-    CString GetFullPath() const { return m_strFullPath; }
-    IQXHtmlItem* GetIQXHtmlItem() const { return m_pItem; }
-    IHTMLElement* GetHTMLElement() const { return m_pElement; }
-    IHTMLDocument2* GetHTMLDocument() const { return m_pDocument; }
-    IQXHtmlTreeExpert* GetHtmlTreeExpertFromSource() const { return m_pTreeExpert; }
-    IQXProject* GetProject() const { return nullptr; }
+    CHTMLTagPropertyPageList* GetPropertyPageList() const override { return m_pPageList.get(); }
+    BOOL ForCreate() const override { return m_bForCreate; }
+    BOOL FromPageView() const override { return m_bFromPageView; }
+    BOOL FromScriptEditor() const override { return m_bFromScriptEditor; }
+    CString GetFullPath() const override { return m_strFullPath; }
+    IQXHtmlItem* GetIQXHtmlItem() const override { return m_pItem; }
+    IHTMLElement* GetHTMLElement() const override { return m_pElement; }
+    IHTMLDocument2* GetHTMLDocument() const override { return m_pDocument; }
+    IQXHtmlTreeExpert* GetHtmlTreeExpertFromSource() const override { return m_pTreeExpert; }
+    IQXProject* GetProject() const override { return nullptr; }
 
     // Page selection.
     BOOL GetCustomPage(CHTMLTagPropertyPage** ppPage) const;
@@ -78,48 +79,48 @@ public:
     CString GetItemTypeName();
 
     // Attribute access and tag editing, in either view.
-    CString GetTagName() const { return m_strTagName; }
-    CString GetTagGUID() const { return m_strTagGUID; }
-    IQXTag* GetIQXTag();
-    IQXHtmlItem* GetIQXHtmlItemFromTrident();
-    HRESULT GetAttributeValue(const char* name, CString& value);
-    HRESULT GetAttributeDispatch(const char* name, IDispatch** ppDisp);
-    BOOL AttributeIsUsed(const char* name);
-    void AddAttribute(const char* name, const char* value);
-    void RemoveAttribute(const char* name);
-    CString GetInnerText();
-    void SetInnerText(const char* text);
-    void AppendToInnerText(const char* text);
-    BOOL CanSetTagName();
-    void SetTagName(const char* name);
+    CString GetTagName() const override { return m_strTagName; }
+    CString GetTagGUID() const override { return m_strTagGUID; }
+    IQXTag* GetIQXTag() override;
+    IQXHtmlItem* GetIQXHtmlItemFromTrident() override;
+    HRESULT GetAttributeValue(const char* name, CString& value) override;
+    HRESULT GetAttributeDispatch(const char* name, IDispatch** ppDisp) override;
+    BOOL AttributeIsUsed(const char* name) override;
+    void AddAttribute(const char* name, const char* value) override;
+    void RemoveAttribute(const char* name) override;
+    CString GetInnerText() override;
+    void SetInnerText(const char* text) override;
+    void AppendToInnerText(const char* text) override;
+    BOOL CanSetTagName() override;
+    void SetTagName(const char* name) override;
 
     // The editor's current document and the server-side page data.
-    HRESULT GetDocOfCurrentPage(IQXHTMLDoc** ppDoc);
-    CString GetTextOfCurrentPage();
-    HRESULT GetTreeExpertOfCurrentPage(IQXHtmlTreeExpert** ppTree, IQXTagList** ppTagList);
-    IQXTagList* GetIQXTagList();
-    bool IsJSPTarget();
-    CComPtr<IDispatch> GetServerPageObject();
-    void DirtyDocument();
-    void SetServerScriptable(BOOL bServerScriptable);
-    BOOL GetServerScriptable() const { return m_bServerScriptable; }
-    void SetCurrentControlName(const CString& name);
-    CString GetCurrentControlName() const { return m_strCurrentControlName; }
-    void SetDestination(const CString& destination) { m_strDestination = destination; }
-    CString GetDestination() const { return m_strDestination; }
-    CStringList* GetParametersList() { return &m_listParameters; }
-    CStringList* GetVariablesList() { return &m_listVariables; }
-    CStringList* GetKovObjectsList() { return &m_listKovObjects; }
-    HRESULT CacheServerPageData();
-    HRESULT CreateServerPageObject();
-    HRESULT RemoveServerPageObject();
-    HRESULT GetIPageParams(IDispatch** ppParams);
-    HRESULT GetPageParams(IDispatch** ppParams);
-    HRESULT UpdateQXParams();
-    HRESULT RefreshStaticText();
-    BOOL IsValidCtrlNameValue(const CString& name, UINT* pMsgId);
-    BOOL IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId);
-    BOOL GotoKovrinPage();
+    HRESULT GetDocOfCurrentPage(IQXHTMLDoc** ppDoc) override;
+    CString GetTextOfCurrentPage() override;
+    HRESULT GetTreeExpertOfCurrentPage(IQXHtmlTreeExpert** ppTree, IQXTagList** ppTagList) override;
+    IQXTagList* GetIQXTagList() override;
+    bool IsJSPTarget() override;
+    CComPtr<IDispatch> GetServerPageObject() override;
+    void DirtyDocument() override;
+    void SetServerScriptable(BOOL bServerScriptable) override;
+    BOOL GetServerScriptable() const override { return m_bServerScriptable; }
+    void SetCurrentControlName(const CString& name) override;
+    CString GetCurrentControlName() const override { return m_strCurrentControlName; }
+    void SetDestination(const CString& destination) override { m_strDestination = destination; }
+    CString GetDestination() const override { return m_strDestination; }
+    CStringList* GetParametersList() override { return &m_listParameters; }
+    CStringList* GetVariablesList() override { return &m_listVariables; }
+    CStringList* GetKovObjectsList() override { return &m_listKovObjects; }
+    HRESULT CacheServerPageData() override;
+    HRESULT CreateServerPageObject() override;
+    HRESULT RemoveServerPageObject() override;
+    HRESULT GetIPageParams(IDispatch** ppParams) override;
+    HRESULT GetPageParams(IDispatch** ppParams) override;
+    HRESULT UpdateQXParams() override;
+    HRESULT RefreshStaticText() override;
+    BOOL IsValidCtrlNameValue(const CString& name, UINT* pMsgId) override;
+    BOOL IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId) override;
+    BOOL GotoKovrinPage() override;
 
 protected:
     BOOL AttributeValueIsEscaped(const char* name);

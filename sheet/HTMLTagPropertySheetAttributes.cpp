@@ -5,10 +5,10 @@
 #include "sheet/HTMLTagPropertySheet.h"
 // clang-format on
 
+#include "framework/HostAccess.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/MsHtml.h"
 #include "res/resource.h"
-#include "sheet/HostAccess.h"
 
 CMapStringToString CHTMLTagPropertySheet::m_mapEscapedAttributes;
 CMapStringToString CHTMLTagPropertySheet::m_mapUnescapedAttributes;

@@ -6,11 +6,11 @@
 #include "sheet/HTMLTagPropertySheet.h"
 // clang-format on
 
+#include "framework/HostAccess.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "platform/mfc/Exceptions.h"
-#include "sheet/HostAccess.h"
 
 HRESULT CHTMLTagPropertySheet::GetDocOfCurrentPage(IQXHTMLDoc** ppDoc) {
     if (!ppDoc)

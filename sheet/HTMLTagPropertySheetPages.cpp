@@ -1,6 +1,6 @@
 // Page selection, as the sheet applies it: the pages are built from the
-// choices of PageSelection, falling back to the generic page for a main page
-// whose class is not built yet.
+// choices of PageSelection, which puts the generic page in the place of a main
+// page that is not written yet.
 
 // clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
@@ -41,9 +41,8 @@ BOOL CHTMLTagPropertySheet::GetCustomPage(CHTMLTagPropertyPage** ppPage) const {
         return FALSE;
     if (choice->destination)
         m_strDestination = *choice->destination;
-    std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(choice->pageClass, choice->floating);
-    if (!page)
-        page = CreatePageOfClass(PageClass::Generic);
+    std::unique_ptr<CHTMLTagPropertyPage> page =
+        CreatePageOfClass(PageClassToBuild(choice->pageClass), choice->floating);
     page->SetSheet(const_cast<CHTMLTagPropertySheet*>(this));
     *ppPage = page.release();
     return TRUE;

@@ -6,10 +6,10 @@
 #include "sheet/HTMLTagPropertySheet.h"
 // clang-format on
 
+#include "framework/HostAccess.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
-#include "sheet/HostAccess.h"
 #include "sheet/PageFactory.h"
 
 #include <vector>

@@ -174,6 +174,10 @@ std::optional<MainPageChoice> ChooseMainPage(const PageSelectionContext& context
     return Page(PageClass::Generic);
 }
 
+PageClass PageClassToBuild(PageClass chosen) {
+    return PageClassExists(chosen) ? chosen : PageClass::Generic;
+}
+
 AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageClass firstPage) {
     AdditionalPages result;
     const CString& g = context.tagGUID;

@@ -41,6 +41,11 @@ struct AdditionalPages {
     bool cacheServerPageData = false;
 };
 
+// The class the main page is built as: the chosen class when its page is
+// written, else the generic ID page, which stands in for every page class of
+// pages/PageClasses.def that has no page yet.
+PageClass PageClassToBuild(PageClass chosen);
+
 // The pages after the main page; firstPage is the class of the main page.
 AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageClass firstPage);
 

@@ -1,6 +1,7 @@
 // Which pages an element gets: every branch of the dispatch table that looks at
 // more than the tag GUID, and the pages that follow the main page.
 
+#include "framework/HTMLTagPropertyPage.h"
 #include "sheet/PageSelection.h"
 #include "sheet/TagGUIDs.h"
 
@@ -242,6 +243,19 @@ TEST(InlineStylesPage, LeftOutForPlaceholdersAndDirectivesOnly) {
         ContextOf({tagguid::kObject, {{"CLASSID", "CLSID:9999d678-0000-11d6-80cb-00065b012dcf"}}})));
     EXPECT_FALSE(HasInlineStylesPage(
         ContextOf({tagguid::kObject, {{"CLASSID", "clsid:9999d662-0000-11d6-80cb-00065b012dcf"}}})));
+}
+
+// Every class of the page list builds a page: its own when written, else the
+// generic page in its place.
+TEST(PageClassToBuild, EveryClassBuildsItsOwnPageOrTheGenericPage) {
+    for (int i = 0; i < static_cast<int>(PageClass::Count); ++i) {
+        auto chosen = static_cast<PageClass>(i);
+        PageClass built = PageClassToBuild(chosen);
+        EXPECT_EQ(built, PageClassExists(chosen) ? chosen : PageClass::Generic) << i;
+        std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(built);
+        ASSERT_NE(page, nullptr) << i;
+        EXPECT_TRUE(PageIsOfClass(page.get(), built)) << i;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "sheet/HostAccess.h"
+#include "framework/HostAccess.h"
 
 #include "host/design/CQXParseUtils.h"
 #include "host/doc/HostServices.h"

@@ -1,4 +1,4 @@
-#include "sheet/HTMLTagPropertyPageList.h"
+#include "framework/HTMLTagPropertyPageList.h"
 
 #include "framework/HTMLTagPropertyPage.h"
 

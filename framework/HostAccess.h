@@ -1,8 +1,8 @@
 #pragma once
-// The editor-side calls the sheet makes, in one place: parse-tree items, tag
-// definitions, the parser library's escaping, the current document and the
-// design view's links. Each call keeps the host's HRESULT so the sheet can
-// follow its own failure rules (reads return it, writes raise it).
+// The editor-side calls of the sheet and the page framework, in one place:
+// parse-tree items, tag definitions, the parser library's escaping, the current
+// document and the design view's links. Each call keeps the host's HRESULT so
+// the sheet can follow its own failure rules (reads return it, writes raise it).
 
 #include "platform/com/Com.h"
 #include "platform/mfc/CString.h"
