@@ -252,15 +252,11 @@ private:
         return m_mode.jsp && m_s[i] == '<' && i + 1 < m_n && m_s[i + 1] == '%';
     }
 
-    // A new last child of parent whose text starts at begin.
-    NodeId newNode(NodeKind kind, NodeId parent, std::size_t begin) {
+    NodeId newNode(NodeKind kind, NodeId parent) {
         const auto id = static_cast<NodeId>(m_nodes.size());
         Node& node = m_nodes.emplace_back();
         node.kind = kind;
         node.parent = parent;
-        if (m_mode.recordOrigin) {
-            node.origin = at(begin);
-        }
         Node& p = m_nodes[parent];
         if (p.lastChild == kNoNode) {
             p.firstChild = id;
@@ -276,13 +272,13 @@ private:
         if (end <= begin) {
             return;
         }
-        const NodeId id = newNode(NodeKind::Text, parent, begin);
+        const NodeId id = newNode(NodeKind::Text, parent);
         m_nodes[id].startTag = span(begin, end);
         m_nodes[id].endTag = span(end, end);
     }
 
     std::size_t addLeaf(NodeKind kind, std::size_t begin, std::size_t end, NodeId parent) {
-        const NodeId id = newNode(kind, parent, begin);
+        const NodeId id = newNode(kind, parent);
         m_nodes[id].startTag = span(begin, end);
         m_nodes[id].endTag = span(end, end);
         return end;
@@ -317,8 +313,8 @@ private:
     std::size_t parseJsp(std::size_t lt, NodeId parent) {
         const char c = lt + 2 < m_n ? m_s[lt + 2] : '\0';
         if (c == '@') {
-            const NodeId id = newNode(NodeKind::JspDirective, parent, lt);
-            m_nodes[id].name = span(lt + 1, lt + 3);
+            const NodeId id = newNode(NodeKind::JspDirective, parent);
+            m_nodes[id].nameSize = 2;
             const std::size_t end = parseAttributes(id, lt + 3, true);
             m_nodes[id].startTag = span(lt, end);
             m_nodes[id].endTag = span(end, end);
@@ -464,7 +460,6 @@ private:
         Node& node = m_nodes[id];
         node.firstAttribute = first;
         node.attributeCount = static_cast<std::uint32_t>(m_attributes.size()) - first;
-        node.tail = span(leadStart, end);
         return end;
     }
 
@@ -531,14 +526,13 @@ private:
                                       : std::uint16_t{0};
         closeImplied(cls, lt);
 
-        const NodeId id = newNode(NodeKind::Element, current(), lt);
-        m_nodes[id].name = span(lt + 1, ne);
+        const NodeId id = newNode(NodeKind::Element, current());
+        m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 1);
         const std::size_t end = parseAttributes(id, ne, false);
         Node& node = m_nodes[id];
         node.startTag = span(lt, end);
         if (!m_terminated || m_selfClosing || (cls & kVoid) != 0) {
             node.endTag = span(end, end);
-            node.endName = node.endTag;
             return end;
         }
         if ((cls & kRawText) != 0) {
@@ -570,14 +564,13 @@ private:
                 addText(textStart, lt, id);
                 const std::size_t end = findByte(lt + 2 + name.size(), '>');
                 m_nodes[id].endTag = span(lt, end);
-                m_nodes[id].endName = span(lt + 2, lt + 2 + name.size());
+                m_nodes[id].endNameSize = static_cast<std::uint32_t>(name.size());
                 return end;
             }
             pos = lt + 1;
         }
         addText(textStart, m_n, id);
         m_nodes[id].endTag = span(m_n, m_n);
-        m_nodes[id].endName = m_nodes[id].endTag;
         return m_n;
     }
 
@@ -611,8 +604,8 @@ private:
             }
         }
         if (match == m_open.size()) {
-            const NodeId id = newNode(NodeKind::EndTag, current(), lt);
-            m_nodes[id].name = span(lt + 2, ne);
+            const NodeId id = newNode(NodeKind::EndTag, current());
+            m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 2);
             m_nodes[id].startTag = span(lt, end);
             m_nodes[id].endTag = span(end, end);
             return end;
@@ -624,12 +617,12 @@ private:
         --m_counts[m_open.back().bucket];
         m_open.pop_back();
         m_nodes[id].endTag = span(lt, end);
-        m_nodes[id].endName = span(lt + 2, ne);
+        m_nodes[id].endNameSize = static_cast<std::uint32_t>(ne - lt - 2);
         return end;
     }
 
     bool sameName(NodeId id, std::string_view name) const {
-        const Span s = m_nodes[id].name;
+        const Span s = nameOf(m_nodes[id]);
         const std::string_view open(m_s + (s.begin - m_base), s.size());
         return namesEqual(open, name);
     }
@@ -639,7 +632,6 @@ private:
         --m_counts[m_open.back().bucket];
         m_open.pop_back();
         m_nodes[id].endTag = span(at, at);
-        m_nodes[id].endName = m_nodes[id].endTag;
     }
 
     // Closes, at offset at, the open elements that a start tag of class cls ends.

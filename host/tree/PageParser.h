@@ -12,9 +12,8 @@ namespace tp::tree {
 class PageTree;
 
 struct ParseMode {
-    bool rawText = false;      // the whole text is character data (plus JSP blocks), as SCRIPT's content is
-    bool jsp = true;           // "<%" opens a JSP block; else it is text, as a browser reads it
-    bool recordOrigin = false; // the text is the parsed page: nodes remember where they start in it
+    bool rawText = false; // the whole text is character data (plus JSP blocks), as SCRIPT's content is
+    bool jsp = true;      // "<%" opens a JSP block; else it is text, as a browser reads it
 };
 
 class PageParser {

@@ -12,8 +12,10 @@ namespace tp::tree {
 namespace {
 
 enum NodeFlags : std::uint8_t {
-    kDirty = 1,    // the node or something below it was edited: save it piece by piece
-    kDetached = 2, // removed from the document
+    kDirty = 1,      // the node or something below it was edited: save it piece by piece
+    kDetached = 2,   // removed from the document
+    kInserted = 4,   // made by an edit: it has no place in the parsed page
+    kStartMoved = 8, // its start tag was rewritten: where it stood is in m_movedStarts
 };
 
 inline bool isSpace(char c) {
@@ -184,12 +186,11 @@ PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)),
     document.kind = NodeKind::Document;
     document.startTag = {0, 0};
     document.endTag = {m_sourceSize, m_sourceSize};
-    document.origin = 0;
-    PageParser::parse(*this, m_source, 0, 0, parseMode(false, true));
+    PageParser::parse(*this, m_source, 0, 0, parseMode(false));
 }
 
-ParseMode PageTree::parseMode(bool rawText, bool original) const {
-    return ParseMode{rawText, m_markup == Markup::Jsp, original};
+ParseMode PageTree::parseMode(bool rawText) const {
+    return ParseMode{rawText, m_markup == Markup::Jsp};
 }
 
 std::string_view PageTree::text(Span span) const {
@@ -262,7 +263,7 @@ std::string_view PageTree::tagName(NodeId id) const {
     case NodeKind::EndTag:
         break;
     }
-    return text(m_nodes[id].name);
+    return text(nameOf(m_nodes[id]));
 }
 
 std::string_view PageTree::startTagText(NodeId id) const {
@@ -273,12 +274,20 @@ std::string_view PageTree::endTagText(NodeId id) const {
     return text(m_nodes[id].endTag);
 }
 
+Span PageTree::tailOf(const Node& n) const {
+    // The start tag after its last attribute, or after its name.
+    const std::uint32_t begin = n.attributeCount != 0
+                                    ? m_attributes[n.firstAttribute + n.attributeCount - 1].whole.end
+                                    : nameOf(n).end;
+    return {begin, n.startTag.end};
+}
+
 bool PageTree::isSelfClosing(NodeId id) const {
     const Node& n = m_nodes[id];
     if (n.kind != NodeKind::Element) {
         return false;
     }
-    const std::string_view tail = text(n.tail);
+    const std::string_view tail = text(tailOf(n));
     return tail.size() >= 2 && tail.substr(tail.size() - 2) == "/>";
 }
 
@@ -343,9 +352,13 @@ bool PageTree::canEditTag(NodeId id) const {
 
 void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name) {
     Node& n = m_nodes[id];
+    if ((n.flags & (kInserted | kStartMoved)) == 0) {
+        m_movedStarts.emplace(id, n.startTag.begin);
+        n.flags |= kStartMoved;
+    }
     std::string out;
     out.reserve(n.startTag.size() + 64);
-    out.append(text({n.startTag.begin, n.name.begin}));
+    out.append(text({n.startTag.begin, nameOf(n).begin}));
     const std::size_t nameAt = out.size();
     out.append(name);
     const std::size_t nameEnd = out.size();
@@ -402,15 +415,13 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         }
         written.push_back(a);
     }
-    const std::size_t tailAt = out.size();
-    out.append(text(n.tail));
+    out.append(text(tailOf(n)));
 
     const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
     m_added.append(out);
     const auto rebase = [&](Span s) { return Span{base + s.begin, base + s.end}; };
     n.startTag = {base, static_cast<std::uint32_t>(base + out.size())};
-    n.name = rebase({static_cast<std::uint32_t>(nameAt), static_cast<std::uint32_t>(nameEnd)});
-    n.tail = {static_cast<std::uint32_t>(base + tailAt), n.startTag.end};
+    n.nameSize = static_cast<std::uint32_t>(nameEnd - nameAt);
     n.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
     n.attributeCount = static_cast<std::uint32_t>(written.size());
     for (Attribute& a : written) {
@@ -439,7 +450,7 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
     // When the page ends inside the start tag (an open quote or JSP block may
     // run to the end), anything written into it could become part of that
     // construct, so the tag only takes removals and renames.
-    const std::string_view tail = text(m_nodes[id].tail);
+    const std::string_view tail = text(tailOf(m_nodes[id]));
     if (tail.empty() || tail.back() != '>') {
         return false;
     }
@@ -477,7 +488,7 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         }
         list[*index] = std::move(e);
     } else {
-        const std::string_view tag = text(m_nodes[id].name);
+        const std::string_view tag = text(nameOf(m_nodes[id]));
         const std::string written = isLowerCaseName(tag) ? lowerCased(name) : std::string(name);
         e.lead = " " + written;
         e.nameOffset = 1;
@@ -504,7 +515,7 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         }
         list.push_back(std::move(e));
     }
-    writeStartTag(id, list, text(m_nodes[id].name));
+    writeStartTag(id, list, text(nameOf(m_nodes[id])));
     return true;
 }
 
@@ -536,7 +547,7 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
         }
     }
     list.erase(list.begin() + *index);
-    writeStartTag(id, list, text(m_nodes[id].name));
+    writeStartTag(id, list, text(nameOf(m_nodes[id])));
     return true;
 }
 
@@ -545,20 +556,19 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         !isValidTagName(name)) {
         return false;
     }
-    if (text(m_nodes[id].name) == name) {
+    if (text(nameOf(m_nodes[id])) == name) {
         return true;
     }
     Node& n = m_nodes[id];
-    if (!n.endName.empty()) {
-        std::string end(text({n.endTag.begin, n.endName.begin}));
-        const std::size_t nameAt = end.size();
+    if (n.endNameSize != 0) {
+        const Span endName = endNameOf(n);
+        std::string end(text({n.endTag.begin, endName.begin}));
         end.append(name);
-        end.append(text({n.endName.end, n.endTag.end}));
+        end.append(text({endName.end, n.endTag.end}));
         const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
         m_added.append(end);
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        n.endName = {static_cast<std::uint32_t>(base + nameAt),
-                     static_cast<std::uint32_t>(base + nameAt + name.size())};
+        n.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name);
     return true;
@@ -647,8 +657,8 @@ NodeId PageTree::insertMarkup(NodeId anchor, InsertWhere where, std::string_view
     if (source.empty()) {
         return kNoNode;
     }
-    const bool rawText =
-        m_nodes[parent].kind == NodeKind::Element && PageParser::isRawTextElement(text(m_nodes[parent].name));
+    const bool rawText = m_nodes[parent].kind == NodeKind::Element &&
+                         PageParser::isRawTextElement(text(nameOf(m_nodes[parent])));
     const NodeId holder = parseFragment(source, rawText);
     NodeId first = m_nodes[holder].firstChild;
     const NodeId result = first;
@@ -677,7 +687,10 @@ NodeId PageTree::parseFragment(std::string_view source, bool rawText) {
     h.endTag = {static_cast<std::uint32_t>(base + source.size()),
                 static_cast<std::uint32_t>(base + source.size())};
     const std::string_view view = std::string_view(m_added).substr(base - m_sourceSize, source.size());
-    PageParser::parse(*this, view, base, holder, parseMode(rawText, false));
+    PageParser::parse(*this, view, base, holder, parseMode(rawText));
+    for (NodeId id = holder; id < m_nodes.size(); ++id) {
+        m_nodes[id].flags |= kInserted;
+    }
     return holder;
 }
 
@@ -686,7 +699,7 @@ bool PageTree::replaceContent(NodeId id, std::string_view source) {
         return false;
     }
     const Node& n = m_nodes[id];
-    if (n.kind != NodeKind::Element || isSelfClosing(id) || PageParser::isVoidElement(text(n.name))) {
+    if (n.kind != NodeKind::Element || isSelfClosing(id) || PageParser::isVoidElement(text(nameOf(n)))) {
         return false;
     }
     for (NodeId child = n.firstChild; child != kNoNode;) {
@@ -797,11 +810,14 @@ std::string PageTree::outerSource(NodeId id) const {
 // --- positions -----------------------------------------------------------------
 
 std::optional<std::uint32_t> PageTree::sourceOffset(NodeId id) const {
-    const std::uint32_t origin = m_nodes[id].origin;
-    if (origin == kNoOffset) {
+    const Node& n = m_nodes[id];
+    if ((n.flags & kInserted) != 0) {
         return std::nullopt;
     }
-    return origin;
+    if ((n.flags & kStartMoved) != 0) {
+        return m_movedStarts.at(id);
+    }
+    return n.startTag.begin;
 }
 
 void PageTree::buildLineStarts() const {
@@ -888,7 +904,7 @@ std::vector<NodeId> PageTree::findAll(std::string_view tagName) const {
 
 NodeId PageTree::htmlElement() const {
     for (NodeId at = nextInOrder(root()); at != kNoNode; at = nextInOrder(at)) {
-        if (m_nodes[at].kind == NodeKind::Element && namesEqual(text(m_nodes[at].name), "html")) {
+        if (m_nodes[at].kind == NodeKind::Element && namesEqual(text(nameOf(m_nodes[at])), "html")) {
             return at;
         }
     }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tp::tree {
@@ -161,14 +162,17 @@ private:
     void linkBefore(NodeId parent, NodeId before, NodeId child);
     void serialize(NodeId top, bool inner, std::string& out) const;
     void buildLineStarts() const;
-    [[nodiscard]] ParseMode parseMode(bool rawText, bool original) const;
+    [[nodiscard]] ParseMode parseMode(bool rawText) const;
+    // The end of a start tag after its last attribute: blanks, "/", ">" or "%>".
+    [[nodiscard]] Span tailOf(const Node& n) const;
 
     std::string m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
     NodeArray m_nodes;
     AttributeArray m_attributes;
-    mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+    mutable std::vector<std::uint32_t> m_lineStarts;         // built on first use
+    std::unordered_map<NodeId, std::uint32_t> m_movedStarts; // parsed start offsets of rewritten start tags
     bool m_edited = false;
     Markup m_markup = Markup::Jsp;
 };
