@@ -135,6 +135,32 @@ inline char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
 }
 
+// Which bytes may end a run inside a tag, one table lookup a byte. A byte in
+// a class is only a candidate: "<" ends a run only when "%" follows it in a
+// JSP page, "%" only before ">" in a directive, "/" not in a directive.
+enum StopBits : std::uint8_t {
+    kStopsTagName = 1,   // blanks, "/", ">", "<"
+    kStopsAttribute = 2, // blanks, "=", ">", "/", "<", "%"
+    kStopsValue = 4,     // blanks, ">", "<", "%"
+};
+
+constexpr std::array<std::uint8_t, 256> kStops = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (const char c : {' ', '\t', '\n', '\r', '\f'}) {
+        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue;
+    }
+    table['/'] = kStopsTagName | kStopsAttribute;
+    table['>'] = kStopsTagName | kStopsAttribute | kStopsValue;
+    table['<'] = kStopsTagName | kStopsAttribute | kStopsValue;
+    table['='] = kStopsAttribute;
+    table['%'] = kStopsAttribute | kStopsValue;
+    return table;
+}();
+
+inline bool mayStop(char c, StopBits bits) {
+    return (kStops[static_cast<unsigned char>(c)] & bits) != 0;
+}
+
 // The hash of a lowered tag name; end tags find their open element by it and
 // start tags their class.
 inline std::uint32_t addToHash(std::uint32_t hash, char c) {
@@ -348,7 +374,7 @@ private:
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
-            if (isSpace(c) || c == '/' || c == '>' || jspOpensAt(i)) {
+            if (mayStop(c, kStopsTagName) && (c != '<' || jspOpensAt(i))) {
                 break;
             }
             ++i;
@@ -421,12 +447,7 @@ private:
             }
             const std::size_t nameStart = pos;
             ++pos; // the first character is always part of the name, even "="
-            while (pos < m_n) {
-                const char d = m_s[pos];
-                if (isSpace(d) || d == '=' || d == '>' || (!directive && d == '/') || jspOpensAt(pos) ||
-                    (directive && d == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
-                    break;
-                }
+            while (pos < m_n && !(mayStop(m_s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
                 ++pos;
             }
             a.name = span(nameStart, pos);
@@ -463,54 +484,56 @@ private:
         return end;
     }
 
-    // Offset of the closing quote (or the end of the text); JSP blocks inside
-    // the value may hold quotes of their own.
-    std::size_t quotedValueEnd(std::size_t from, char q) const {
-        std::size_t pos = from;
-        while (pos < m_n) {
-            const void* found = std::memchr(m_s + pos, q, m_n - pos);
-            const std::size_t quote = found == nullptr ? m_n : static_cast<const char*>(found) - m_s;
-            const std::size_t jsp = findJspOpen(pos, quote);
-            if (jsp == quote) {
-                return quote;
-            }
-            pos = jspEnd(jsp);
+    // Whether the candidate byte at pos ends an attribute name.
+    bool endsAttributeName(std::size_t pos, bool directive) const {
+        switch (m_s[pos]) {
+        case '/':
+            return !directive;
+        case '<':
+            return jspOpensAt(pos);
+        case '%':
+            return directive && pos + 1 < m_n && m_s[pos + 1] == '>';
+        default:
+            return true;
         }
-        return m_n;
     }
 
-    // The first "<%" in [from, limit), or limit.
-    std::size_t findJspOpen(std::size_t from, std::size_t limit) const {
-        if (!m_mode.jsp) {
-            return limit;
-        }
-        std::size_t pos = from;
-        while (pos < limit) {
-            const void* found = std::memchr(m_s + pos, '<', limit - pos);
-            if (found == nullptr) {
-                return limit;
+    // Offset of the closing quote (or the end of the text); JSP blocks inside
+    // the value may hold quotes of their own. Values are short: one pass over
+    // the bytes beats searching for the quote and for "<%" apart.
+    std::size_t quotedValueEnd(std::size_t from, char q) const {
+        if (m_mode.jsp) {
+            std::size_t pos = from;
+            while (pos < m_n) {
+                const char c = m_s[pos];
+                if (c == q) {
+                    return pos;
+                }
+                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
             }
-            const std::size_t lt = static_cast<const char*>(found) - m_s;
-            if (jspOpensAt(lt)) {
-                return lt;
-            }
-            pos = lt + 1;
+            return m_n;
         }
-        return limit;
+        const void* found = from < m_n ? std::memchr(m_s + from, q, m_n - from) : nullptr;
+        return found == nullptr ? m_n : static_cast<std::size_t>(static_cast<const char*>(found) - m_s);
     }
 
     std::size_t unquotedValueEnd(std::size_t from, bool directive) const {
         std::size_t pos = from;
         while (pos < m_n) {
             const char c = m_s[pos];
-            if (isSpace(c) || c == '>' || (directive && c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
-                break;
-            }
-            if (jspOpensAt(pos)) {
-                pos = jspEnd(pos);
+            if (!mayStop(c, kStopsValue)) {
+                ++pos;
                 continue;
             }
-            ++pos;
+            if (c == '<') {
+                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
+                continue;
+            }
+            if (c == '%' && !(directive && pos + 1 < m_n && m_s[pos + 1] == '>')) {
+                ++pos;
+                continue;
+            }
+            break;
         }
         return pos;
     }
