@@ -163,16 +163,17 @@ inline bool mayStop(char c, StopBits bits) {
 
 // The hash of a lowered tag name; end tags find their open element by it and
 // start tags their class.
-inline std::uint32_t addToHash(std::uint32_t hash, char c) {
+constexpr std::uint32_t addToHash(std::uint32_t hash, char c) {
     return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
 }
 constexpr std::uint32_t kHashSeed = 2166136261u;
 
 // The classified names by hash: open addressing, so a start tag costs one
-// probe and a compare instead of a walk through the table.
+// probe and a compare instead of a walk through the table. Built at compile
+// time, so it is ready before any parse.
 class ClassTable {
 public:
-    ClassTable() {
+    constexpr ClassTable() {
         m_slots.fill(kEmpty);
         for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
             std::uint32_t hash = kHashSeed;
@@ -187,7 +188,7 @@ public:
         }
     }
 
-    std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
+    constexpr std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
         for (std::size_t slot = hash % kSlots; m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
             const NameClass& entry = kNameClasses[m_slots[slot]];
             if (entry.name == std::string_view(lowered, size)) {
@@ -203,7 +204,7 @@ private:
     std::array<std::uint8_t, kSlots> m_slots{};
 };
 
-const ClassTable kClassTable;
+constexpr ClassTable kClassTable;
 
 std::uint16_t classify(const char* lowered, std::size_t size) {
     std::uint32_t hash = kHashSeed;

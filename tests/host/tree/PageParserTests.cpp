@@ -119,6 +119,27 @@ TEST(PageParserTest, InsertedMarkupFollowsThePagesKind) {
     EXPECT_EQ(dump(tree), "div(# i(#))");
 }
 
+// Tag classes are looked up by hash: every void and raw-text name is found in
+// any case, and names that only begin or end like one are not.
+TEST(PageParserTest, ClassifiesTagNamesInAnyCase) {
+    for (const char* name :
+         {"area", "BASE", "basefont", "bgsound", "Br", "col", "embed", "frame", "hr", "IMG", "input",
+          "keygen", "link", "meta", "param", "source", "track", "wbr", "isindex"}) {
+        EXPECT_TRUE(PageParser::isVoidElement(name)) << name;
+        EXPECT_FALSE(PageParser::isRawTextElement(name)) << name;
+    }
+    for (const char* name : {"script", "STYLE", "TextArea", "title"}) {
+        EXPECT_TRUE(PageParser::isRawTextElement(name)) << name;
+        EXPECT_FALSE(PageParser::isVoidElement(name)) << name;
+    }
+    for (const std::string_view name :
+         std::initializer_list<std::string_view>{"b", "brr", "imgs", "scrip", "scripts", "", "blockquotes",
+                                                 std::string_view("br\0", 3), "div", "x-br"}) {
+        EXPECT_FALSE(PageParser::isVoidElement(name)) << name;
+        EXPECT_FALSE(PageParser::isRawTextElement(name)) << name;
+    }
+}
+
 TEST(PageParserTest, KeepsNulBytesAndInvalidUtf8) {
     const std::string page("<p a=\"\0\xff\">\xc3\x28\0<b\0>x</p>", 23);
     const PageTree tree{page};
