@@ -370,34 +370,32 @@ private:
         return addLeaf(doctype ? NodeKind::Doctype : NodeKind::Comment, lt, findByte(lt + 2, '>'), current());
     }
 
-    // Name end: blanks, "/", ">" and a JSP block end a tag name.
-    std::size_t nameEnd(std::size_t from) const {
+    // A tag name read once: where it ends, its hash lowered, and its first
+    // characters lowered, as many as a classified name can have and one more,
+    // so that a longer name is never taken for a shorter one.
+    struct NameKey {
+        std::uint32_t hash = kHashSeed;
+        std::size_t loweredSize = 0;
+        char lowered[kLongestClassifiedName + 1];
+    };
+
+    // Reads the tag name starting at from; blanks, "/", ">" and a JSP block end
+    // it. Returns the offset where it ends.
+    std::size_t readName(std::size_t from, NameKey& key) const {
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
             if (mayStop(c, kStopsTagName) && (c != '<' || jspOpensAt(i))) {
                 break;
             }
+            const char l = lower(c);
+            key.hash = addToHash(key.hash, l);
+            if (key.loweredSize <= kLongestClassifiedName) {
+                key.lowered[key.loweredSize++] = l;
+            }
             ++i;
         }
         return i;
-    }
-
-    // The hash of the name in [begin, end), lowered; the first characters of
-    // the lowered name go to `lowered`, as many as a classified name can have
-    // and one more, so that a longer name is never taken for a shorter one.
-    std::uint32_t hashName(std::size_t begin, std::size_t end, char* lowered,
-                           std::size_t& loweredSize) const {
-        std::uint32_t hash = kHashSeed;
-        loweredSize = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const char c = lower(m_s[i]);
-            hash = addToHash(hash, c);
-            if (loweredSize <= kLongestClassifiedName) {
-                lowered[loweredSize++] = c;
-            }
-        }
-        return hash;
     }
 
     // Parses the attributes of a tag from `from` up to and including its end
@@ -540,13 +538,11 @@ private:
     }
 
     std::size_t parseStartTag(std::size_t lt) {
-        const std::size_t ne = nameEnd(lt + 1);
-        char lowered[kLongestClassifiedName + 1];
-        std::size_t loweredSize = 0;
-        const std::uint32_t hash = hashName(lt + 1, ne, lowered, loweredSize);
-        const std::uint32_t bucket = hash % kNameBuckets;
-        const std::uint16_t cls = loweredSize <= kLongestClassifiedName && loweredSize > 0
-                                      ? kClassTable.classOf(hash, lowered, loweredSize)
+        NameKey key;
+        const std::size_t ne = readName(lt + 1, key);
+        const std::uint32_t bucket = key.hash % kNameBuckets;
+        const std::uint16_t cls = key.loweredSize <= kLongestClassifiedName && key.loweredSize > 0
+                                      ? kClassTable.classOf(key.hash, key.lowered, key.loweredSize)
                                       : std::uint16_t{0};
         closeImplied(cls, lt);
 
@@ -612,11 +608,10 @@ private:
     }
 
     std::size_t parseEndTag(std::size_t lt) {
-        const std::size_t ne = nameEnd(lt + 2);
+        NameKey key;
+        const std::size_t ne = readName(lt + 2, key);
         const std::size_t end = findByte(ne, '>');
-        char lowered[kLongestClassifiedName + 1];
-        std::size_t loweredSize = 0;
-        const std::uint32_t bucket = hashName(lt + 2, ne, lowered, loweredSize) % kNameBuckets;
+        const std::uint32_t bucket = key.hash % kNameBuckets;
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
         if (m_counts[bucket] != 0) {
