@@ -6,6 +6,7 @@
 // the ratios of our speed to each competitor's are printed.
 
 #include "bench/common/DensePage.h"
+#include "bench/common/RunWithRatios.h"
 #include "host/tree/PageTree.h"
 
 #include <benchmark/benchmark.h>
@@ -323,10 +324,5 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return tp::bench::RunWithRatios<RatioReporter>(argc, argv);
 }
