@@ -515,7 +515,29 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         }
         list.push_back(std::move(e));
     }
+    if (!readsBack(list)) {
+        return false;
+    }
     writeStartTag(id, list, text(nameOf(m_nodes[id])));
+    return true;
+}
+
+bool PageTree::readsBack(const std::vector<AttributeEdit>& attributes) const {
+    // An attribute without a value followed, past blanks, by one whose name
+    // starts with "=" (`a =b` written from `a=1 =b`) reads back as one
+    // attribute with a value.
+    for (std::size_t i = 0; i + 1 < attributes.size(); ++i) {
+        const AttributeEdit& e = attributes[i];
+        const bool hasValue =
+            e.verbatim ? (m_attributes[e.index].flags & Attribute::HasValue) != 0 : e.hasValue;
+        const AttributeEdit& next = attributes[i + 1];
+        const bool isJsp = next.verbatim && (m_attributes[next.index].flags & Attribute::Jsp) != 0;
+        const std::string_view nextName = next.verbatim ? text(m_attributes[next.index].name)
+                                                        : std::string_view(next.lead).substr(next.nameOffset);
+        if (!hasValue && !isJsp && !nextName.empty() && nextName.front() == '=') {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -547,6 +569,9 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
         }
     }
     list.erase(list.begin() + *index);
+    if (!readsBack(list)) {
+        return false;
+    }
     writeStartTag(id, list, text(nameOf(m_nodes[id])));
     return true;
 }

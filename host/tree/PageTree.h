@@ -157,6 +157,8 @@ private:
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
     void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name);
     bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
+    // Whether a start tag written with these attributes parses back to them.
+    [[nodiscard]] bool readsBack(const std::vector<AttributeEdit>& attributes) const;
     NodeId parseFragment(std::string_view source, bool rawText);
     void unlink(NodeId id);
     void linkBefore(NodeId parent, NodeId before, NodeId child);
