@@ -5,6 +5,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
+#include "platform/text/Ascii.h"
 
 #include <cctype>
 #include <filesystem>
@@ -14,9 +15,7 @@ namespace tagprops::app {
 namespace fs = std::filesystem;
 
 bool IsJspPage(const std::string& page) {
-    std::string extension = fs::path(page).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = tp::ascii::Lower(fs::path(page).extension().string());
     return extension == ".jsp" || extension == ".jspf";
 }
 
@@ -30,8 +29,14 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
+    m_stamp = page.stamp;
+    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text));
+    if (!decoded.result)
+        return Failure{kExitFileError,
+                       "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
+    m_encoding = decoded.encoding;
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(page.text), fs::path(options.page),
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
                                            jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
     ElementChoice choice = ChooseElement(options, m_doc->Tree());
     if (!choice.node)
@@ -50,11 +55,25 @@ bool OpenedPage::Changed() const {
     return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
-std::optional<Failure> OpenedPage::Save(const std::string& path) {
+std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite) {
+    m_changedOnDisk = false;
+    m_saveNotes.clear();
     std::string text = m_doc->CurrentText();
-    tp::doc::FileResult result = tp::doc::PageFile::Save(path, text);
-    if (!result)
+    tp::doc::EncodedPage encoded = m_encoding.Encode(text);
+    if (!encoded.result)
+        return Failure{kExitFileError, "tagprops: Cannot save \"" + path + "\": " + encoded.result.Reason() +
+                                           ". The page was not changed."};
+    tp::doc::FileResult result = tp::doc::PageFile::Save(path, encoded.bytes, overwrite ? nullptr : &m_stamp);
+    if (!result) {
+        m_changedOnDisk = result.IsChangedOnDisk();
         return Failure{kExitFileError, "tagprops: " + result.Reason()};
+    }
+    if (overwrite) {
+        // Later saves compare with the file this one wrote.
+        tp::doc::PageText written = tp::doc::PageFile::Read(path);
+        m_stamp = written.stamp;
+    }
+    m_saveNotes = result.Notes();
     m_doc->NoteSaved(std::move(text));
     return std::nullopt;
 }

@@ -5,10 +5,13 @@
 // lifetime of this object.
 
 #include "app/Failure.h"
+#include "host/doc/PageEncoding.h"
+#include "host/doc/PageFile.h"
 #include "platform/com/Unknown.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CQXHTMLDoc;
 
@@ -32,12 +35,23 @@ public:
     std::string CurrentText() const;
     // Whether the page text differs from the file's (as read, or as saved last).
     bool Changed() const;
-    // Saves the page text atomically over the file.
-    [[nodiscard("a failed save must be reported")]] std::optional<Failure> Save(const std::string& path);
+    // Saves the page text, in the page's encoding, over the file it was read
+    // from; refused when another program changed the file since it was read
+    // or last saved, unless overwrite.
+    [[nodiscard("a failed save must be reported")]] std::optional<Failure> Save(const std::string& path,
+                                                                                bool overwrite = false);
+    // Whether the last failed save was refused for a change made by another program.
+    bool ChangedOnDisk() const { return m_changedOnDisk; }
+    // What the last save could not keep of the file (owner, group, mode, attributes).
+    const std::vector<std::string>& SaveNotes() const { return m_saveNotes; }
 
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
+    tp::doc::PageEncoding m_encoding;
+    tp::doc::FileStamp m_stamp;
+    bool m_changedOnDisk = false;
+    std::vector<std::string> m_saveNotes;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).

@@ -9,6 +9,7 @@
 #include "app/ShowActionSource.h"
 #include "app/Transcript.h"
 #include "app/WindowDisplay.h"
+#include "host/doc/PageFile.h"
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/TabCtrl.h"
@@ -74,17 +75,52 @@ bool WriteOutput(const Options& options, const std::string& text, std::string& e
         std::cout.flush();
         return true;
     }
-    std::ofstream out(*options.out, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        error = "tagprops: cannot write " + *options.out + ": " + std::strerror(errno);
+    std::error_code code;
+    if (fs::exists(*options.out, code) && !fs::is_regular_file(*options.out, code)) {
+        // A terminal, a pipe or a device is written to as it is.
+        std::ofstream out(*options.out, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out)
+            error = "tagprops: cannot write " + *options.out + ": " + std::strerror(errno);
+        return static_cast<bool>(out);
+    }
+    // A file is written as a page is saved: a reader sees the old file or the new one.
+    tp::doc::FileResult result = tp::doc::PageFile::Save(*options.out, text);
+    if (!result) {
+        error = "tagprops: " + result.Reason();
         return false;
     }
     return true;
 }
 
+// --out naming the page itself (or a link to it) would overwrite the page with
+// the transcript; refused before anything runs.
+std::optional<Failure> CheckOutIsNotThePage(const Options& options) {
+    std::error_code error;
+    if (!options.out || !fs::exists(*options.out, error) ||
+        !fs::equivalent(*options.out, options.page, error))
+        return std::nullopt;
+    return Failure{kExitUsageError,
+                   "tagprops: --out " + *options.out +
+                       " is the page itself; the output would overwrite it. Nothing was run."};
+}
+
+void PrintSaveNotes(const OpenedPage& page) {
+    for (const std::string& note : page.SaveNotes())
+        std::cerr << "note: " << note << "\n";
+}
+
+// A failed save in a run: the transcript ends in the error, not in a result.
+Failure SaveError(Failure failure, Transcript& transcript) {
+    std::string reason = failure.message.substr(failure.message.rfind("tagprops: ", 0) == 0 ? 10 : 0);
+    transcript.SetError(reason);
+    return Failure{failure.exitCode, "error: " + reason};
+}
+
 int RunShow(const Options& options) {
+    if (auto failure = CheckOutIsNotThePage(options))
+        return Fail(*failure);
     OpenedPage page;
     std::unique_ptr<SheetRun> sheetRun;
     if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
@@ -129,6 +165,8 @@ int RunShow(const Options& options) {
 }
 
 int RunScript(const Options& options) {
+    if (auto failure = CheckOutIsNotThePage(options))
+        return Fail(*failure);
     std::string scriptText;
     std::string error;
     if (!ReadScriptText(options.script, scriptText, error)) {
@@ -172,12 +210,16 @@ int RunScript(const Options& options) {
         failure =
             Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};
     } else if (!run.SyncError().empty()) {
-        failure = Failure{kExitFileError, "tagprops: " + run.SyncError() + "; the page was not saved"};
+        failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
     } else if (page.Changed()) {
         // The sheet wrote to the page: save it, once, after the run.
         failure = page.Save(options.page);
-        if (!failure)
+        if (failure) {
+            failure = SaveError(*failure, transcript);
+        } else {
             transcript.SetSaved(options.page);
+            PrintSaveNotes(page);
+        }
     }
 
     std::string text = options.json ? DumpJson(transcript.ToJson()) + "\n" : transcript.ToText();
@@ -185,6 +227,79 @@ int RunScript(const Options& options) {
         return Fail({kExitFileError, error});
     }
     return failure ? Fail(*failure) : kExitOk;
+}
+
+// What to do with a save refused because another program changed the page.
+enum class ChangedPageAnswer { Reload, Overwrite, Cancel };
+
+ChangedPageAnswer AskAboutChangedPage(HWND owner) {
+    static constexpr const char* kQuestion =
+        "The page changed on disk since it was opened.\n\n"
+        "Yes: reload it from disk (the changes made in this sheet are lost).\n"
+        "No: overwrite it with this sheet's changes.\n"
+        "Cancel: save nothing now.";
+    switch (::MessageBox(owner, kQuestion, "tagprops", MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3)) {
+    case IDYES:
+        return ChangedPageAnswer::Reload;
+    case IDNO:
+        return ChangedPageAnswer::Overwrite;
+    default:
+        return ChangedPageAnswer::Cancel;
+    }
+}
+
+// Opens the page and runs its sheet in the window display once; reload is set
+// when the user chose to reload a page changed on disk (the sheet closes).
+int EditOnce(const Options& options, mfc::Display& display, bool& reload) {
+    OpenedPage page;
+    std::unique_ptr<SheetRun> sheetRun;
+    if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
+        return Fail(*failure);
+    SheetRun& run = *sheetRun;
+    // OK and Apply save the page, each time the sheet wrote to it.
+    std::optional<Failure> saveFailure;
+    std::string lastSaved = page.CurrentText();
+    run.SetAfterWrite([&] {
+        if (page.CurrentText() == lastSaved)
+            return;
+        saveFailure = page.Save(options.page);
+        if (saveFailure && page.ChangedOnDisk()) {
+            switch (AskAboutChangedPage(run.Sheet().m_hWnd)) {
+            case ChangedPageAnswer::Reload:
+                reload = true;
+                saveFailure.reset();
+                run.Sheet().EndDialog(IDCANCEL);
+                return;
+            case ChangedPageAnswer::Overwrite:
+                saveFailure = page.Save(options.page, true);
+                break;
+            case ChangedPageAnswer::Cancel:
+                break;
+            }
+        }
+        if (saveFailure) {
+            PrintFailure(*saveFailure);
+            return;
+        }
+        PrintSaveNotes(page);
+        lastSaved = page.CurrentText();
+        std::cout << "saved: " << options.page << std::endl;
+    });
+    int result = IDCANCEL;
+    {
+        mfc::DisplayScope scope(display);
+        if (auto failure = run.DoModal(result))
+            return Fail(*failure);
+    }
+    if (reload) {
+        std::cout << "reloaded: " << options.page << std::endl;
+        return kExitOk;
+    }
+    // OK only once the page it saved is on disk.
+    if (saveFailure)
+        return saveFailure->exitCode;
+    std::cout << "result: " << (result == IDOK ? "OK" : "Cancel") << std::endl;
+    return kExitOk;
 }
 
 int RunEdit(const Options& options) {
@@ -210,35 +325,13 @@ int RunEdit(const Options& options) {
         return kExitUsageError;
     }
 
-    OpenedPage page;
-    std::unique_ptr<SheetRun> sheetRun;
-    if (auto failure = OpenPageAndBuildSheet(options, page, sheetRun))
-        return Fail(*failure);
-    SheetRun& run = *sheetRun;
-    // OK and Apply save the page, each time the sheet wrote to it.
-    std::optional<Failure> saveFailure;
-    std::string lastSaved = page.CurrentText();
-    run.SetAfterWrite([&] {
-        if (page.CurrentText() == lastSaved)
-            return;
-        if (auto failure = page.Save(options.page)) {
-            saveFailure = failure;
-            PrintFailure(*failure);
-            return;
-        }
-        lastSaved = page.CurrentText();
-        std::cout << "saved: " << options.page << std::endl;
-    });
-    int result = IDCANCEL;
-    {
-        mfc::DisplayScope scope(*display);
-        if (auto failure = run.DoModal(result))
-            return Fail(*failure);
+    for (;;) {
+        bool reload = false;
+        int exitCode = EditOnce(options, *display, reload);
+        if (!reload)
+            return exitCode;
     }
-    std::cout << "result: " << (result == IDOK ? "OK" : "Cancel") << std::endl;
-    return saveFailure ? saveFailure->exitCode : kExitOk;
 }
-
 } // namespace
 
 int RunProgram(const Options& options) {

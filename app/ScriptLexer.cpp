@@ -1,10 +1,13 @@
 #include "app/ScriptLexer.h"
 
+#include "platform/text/Ascii.h"
+
 namespace tagprops::app {
 
 namespace {
+// The blanks between words of a line; a CR is the rest of a CRLF line end.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return tp::ascii::IsSpaceOrTab(c) || c == '\r';
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/LineIndex.h"
 #include "app/PageOutline.h"
+#include "platform/text/Ascii.h"
 
 #include <charconv>
 
@@ -9,9 +10,8 @@ namespace tagprops::app {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+// The blanks between selector parts and between the words of a class list.
+constexpr auto IsBlank = tp::ascii::IsHtmlSpace;
 
 bool IsNameChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);

@@ -19,29 +19,62 @@ function(tp_library name)
   target_link_libraries(${name} PUBLIC ${TP_DEPS} PRIVATE ${TP_PRIVATE_DEPS})
 endfunction()
 
-# tp_test(NAME SOURCES files... DEPS libs...): one GoogleTest binary, its cases
-# registered with ctest.
+# The compile options of test code. GCC 12 reports std::map and std::function
+# members of large static case tables as maybe uninitialized when optimising;
+# the tables are constant. Test code is compiled without optimisation: the
+# optimiser took half of its compile time, and the suite runs in seconds
+# either way; the code under test keeps the build type's options.
+set(TP_TEST_OPTIONS ${TP_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> -O0)
+
+set(TP_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <filesystem> <fstream> <functional> <map> <memory> <set> <sstream> <string> <vector>)
+
+# tp_test_pch(): the precompiled header every test binary shares (GoogleTest,
+# GoogleMock and the standard headers the tests use most), built once by the
+# target tp_test_pch with the test binaries' options. Called once, before the
+# first tp_test.
+function(tp_test_pch)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/TestPch.cpp CONTENT "// The shared precompiled header's own unit.\n")
+  add_library(tp_test_pch OBJECT ${CMAKE_CURRENT_BINARY_DIR}/TestPch.cpp)
+  target_compile_options(tp_test_pch PRIVATE ${TP_TEST_OPTIONS})
+  target_compile_definitions(tp_test_pch PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(tp_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(tp_test_pch PRIVATE ${TP_TEST_PCH_HEADERS})
+  # Everything ctest runs: the sanitizer pass builds this instead of everything.
+  add_custom_target(tp_test_programs)
+endfunction()
+
+# tp_test(NAME [OWN_PCH] SOURCES files... DEPS libs...): one GoogleTest
+# binary, its cases registered with ctest. OWN_PCH builds the precompiled
+# header for this binary alone, for binaries whose libraries change the
+# options a precompiled header must share (Qt's position-independent code).
 function(tp_test name)
-  cmake_parse_arguments(TP "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(TP "OWN_PCH" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${TP_SOURCES})
-  # GCC 12 reports std::map and std::function members of large static case
-  # tables as maybe uninitialized when optimising; the tables are constant.
-  target_compile_options(${name} PRIVATE ${TP_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  target_compile_options(${name} PRIVATE ${TP_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${TP_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(TP_OWN_PCH)
+    target_precompile_headers(${name} PRIVATE ${TP_TEST_PCH_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM tp_test_pch)
+  endif()
+  add_dependencies(tp_test_programs ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
-# tp_test_glob(PREFIX DEPS libs...): one GoogleTest binary per *Tests.cpp file of
-# the current folder, named PREFIX_<file stem>, so that one broken test file does
-# not stop the others from building.
-function(tp_test_glob prefix)
-  cmake_parse_arguments(TP "" "" "DEPS" ${ARGN})
+# tp_test_folder(NAME [OWN_PCH] DEPS libs...): one GoogleTest binary of every
+# *Tests.cpp file of the current folder. One binary a folder keeps the links
+# few; a test file that does not build stops its folder's binary only.
+function(tp_test_folder name)
+  cmake_parse_arguments(TP "OWN_PCH" "" "DEPS" ${ARGN})
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Tests.cpp)
-  foreach(file IN LISTS files)
-    get_filename_component(stem ${file} NAME_WE)
-    tp_test(${prefix}_${stem} SOURCES ${file} DEPS ${TP_DEPS})
-  endforeach()
+  set(own_pch)
+  if(TP_OWN_PCH)
+    set(own_pch OWN_PCH)
+  endif()
+  tp_test(${name} ${own_pch} SOURCES ${files} DEPS ${TP_DEPS})
 endfunction()
 
 # tp_benchmark(NAME SOURCES files... DEPS libs...): one Google Benchmark program.

@@ -10,6 +10,10 @@ class CFlagCheckCtrl : public CButton, public CAttributeCtrl {
     DECLARE_DYNAMIC(CFlagCheckCtrl)
 
 public:
+    // The inverted flag: a checked box means the attribute is absent.
+    static constexpr BOOL kInverted = TRUE;
+    static constexpr BOOL kNotInverted = FALSE;
+
     CFlagCheckCtrl(UINT nAttributeID, BOOL bInverted);
 
     CWnd* GetControlWnd() override { return this; }
@@ -118,6 +122,9 @@ private:
 // Disabled when the sheet cannot rename the element.
 class CHeaderCellCheckCtrl : public CFlagCheckCtrl {
 public:
+    // Which tag a checked box means.
+    static constexpr BOOL kTHWhenChecked = TRUE;
+
     explicit CHeaderCellCheckCtrl(BOOL bTHWhenChecked);
 
     CString GetAttributeName() override;

@@ -14,6 +14,9 @@ class CNumberEditCtrl : public CSpinEdit, public CAttributeCtrl {
 public:
     // What pages pass for a number without a default.
     static constexpr int kNoDefault = INT_MIN;
+    // The spin flag: with a spin button, or without.
+    static constexpr int kSpin = 1;
+    static constexpr int kNoSpin = 0;
 
     CNumberEditCtrl(UINT nAttributeID, int bSpin, int nDefault);
 

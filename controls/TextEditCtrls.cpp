@@ -3,11 +3,13 @@
 #include "framework/HTMLTagPropertyPage.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLFormElements.h"
+#include "platform/text/Ascii.h"
 #include "res/resource.h"
 
 #include <string>
@@ -99,7 +101,7 @@ CInnerTextEditCtrl::CInnerTextEditCtrl() : CAttributeEditCtrl(kNoId) {}
 CString CInnerTextEditCtrl::FlattenText(const char* text) {
     // Only ASCII blanks and tabs count as whitespace: a byte of a multi-byte
     // character never does.
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    constexpr auto isBlank = tp::ascii::IsSpaceOrTab;
     std::string out;
     bool atLineStart = false;
     for (const char* p = text ? text : ""; *p; ++p) {
@@ -145,10 +147,7 @@ void CInnerTextEditCtrl::SaveToTag() {
     ThrowIfFailed(button->createTextRange(&range));
     if (!range)
         AfxThrowOleException(E_POINTER);
-    BSTR text = value.AllocSysString();
-    HRESULT hr = range->put_text(text);
-    ::SysFreeString(text);
-    ThrowIfFailed(hr);
+    ThrowIfFailed(range->put_text(CComBSTR(value.View())));
 }
 
 // ---- Title --------------------------------------------------------------------
@@ -160,12 +159,10 @@ CString CTitleEditCtrl::GetTagValue() {
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return CString();
-    BSTR title = nullptr;
+    CComBSTR title;
     if (FAILED(document->get_title(&title)) || !title)
         return CString();
-    CString result(title);
-    ::SysFreeString(title);
-    return result;
+    return CString(title);
 }
 
 void CTitleEditCtrl::SaveToTag() {
@@ -173,8 +170,5 @@ void CTitleEditCtrl::SaveToTag() {
     IHTMLDocument2* document = sheet ? sheet->GetHTMLDocument() : nullptr;
     if (!document)
         return;
-    BSTR title = GetControlValue().AllocSysString();
-    HRESULT hr = document->put_title(title);
-    ::SysFreeString(title);
-    ThrowIfFailed(hr);
+    ThrowIfFailed(document->put_title(CComBSTR(GetControlValue().View())));
 }

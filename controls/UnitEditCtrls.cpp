@@ -3,7 +3,9 @@
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/widgets/SiblingWindows.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/CComPtr.h"
+#include "platform/com/Variant.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/Gdi.h"
 #include "platform/mshtml/IHTMLElement.h"
@@ -261,11 +263,9 @@ CImageSizeEditCtrl::CImageSizeEditCtrl(UINT nAttributeID, BOOL bPercentOfWindow,
 CString CImageSizeEditCtrl::GetTagValue() {
     if (!IsRenderedImage())
         return CSizeEditCtrl::GetTagValue();
-    BSTR name = GetAttributeName().AllocSysString();
-    VARIANT value;
-    ::VariantInit(&value);
+    CComBSTR name(GetAttributeName().View());
+    CComVariant value;
     HRESULT hr = GetSheet()->GetHTMLElement()->getAttribute(name, 0, &value);
-    ::SysFreeString(name);
     CString result;
     if (SUCCEEDED(hr)) {
         if (value.vt == VT_I4)
@@ -273,7 +273,6 @@ CString CImageSizeEditCtrl::GetTagValue() {
         else if (value.vt == VT_BSTR)
             result = CString(value.bstrVal);
     }
-    ::VariantClear(&value);
     return result;
 }
 

@@ -6,6 +6,7 @@
 // numeric check: whatever is typed is written, with its unit.
 
 #include "controls/NumberEditCtrls.h"
+#include "framework/ResourceStrings.h"
 #include "platform/mfc/ComboBox.h"
 
 #include <map>
@@ -59,6 +60,10 @@ public:
     // The percent unit's string id; -1 until the unit list is built.
     UINT GetPercentUnitID() const { return m_nPercentUnitID; }
 
+    // The percent-of-window flag: percent of the window, or of the table.
+    static constexpr BOOL kPercentOfWindow = TRUE;
+    static constexpr BOOL kPercentOfTable = FALSE;
+
 protected:
     CSizeEditCtrl(UINT nAttributeID, BOOL bPercentOfWindow, int nDefault);
     void OnUnitListCreated() override;
@@ -68,7 +73,7 @@ protected:
 
 private:
     BOOL m_bPercentOfWindow;
-    UINT m_nPercentUnitID = static_cast<UINT>(-1);
+    UINT m_nPercentUnitID = tp::framework::kNoId;
     std::vector<UINT> m_unitIDs;
 };
 

@@ -26,6 +26,11 @@ private:
 // ALIGN (or VALIGN for kind 1) with the values of its kind, after a blank entry.
 class CAlignComboCtrl : public CValueListComboCtrl {
 public:
+    // The horizontal and the vertical list; the other kinds (2 to 7) are the
+    // lists of the image, frame and object pages.
+    static constexpr int kAlign = 0;
+    static constexpr int kVAlign = 1;
+
     explicit CAlignComboCtrl(int nKind);
     // The value ids of a kind, in list order.
     static std::vector<UINT> ValuesOfKind(int nKind);

@@ -107,7 +107,7 @@ BOOL CAttributeCtrl::CheckValid(CHTMLTagPropertyPage* page) {
     if (Validate(message))
         return TRUE;
     ActivateAndFocus(page);
-    QXMessageBox(message, static_cast<UINT>(-1), MB_OK, 0);
+    QXMessageBox(message, kNoId, MB_OK, 0);
     return FALSE;
 }
 

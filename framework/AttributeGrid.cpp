@@ -25,7 +25,7 @@ CString Upper(const CString& text) {
 } // namespace
 
 CAttributeGrid::CAttributeGrid(CAdvancedPropPage* pOwnerPage)
-    : CSimpleGrid(GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u), CAttributeCtrl(static_cast<UINT>(-1)),
+    : CSimpleGrid(GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u), CAttributeCtrl(tp::framework::kNoId),
       m_pOwnerPage(pOwnerPage) {}
 
 bool CAttributeGrid::IsClaimed(const CString& upperName) const {
@@ -137,7 +137,7 @@ BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
             if (auto* propertySheet = dynamic_cast<CPropertySheet*>(target->GetParent()))
                 propertySheet->SetActivePage(target);
         }
-        QXMessageBox(message, static_cast<UINT>(-1), MB_OK, 0);
+        QXMessageBox(message, tp::framework::kNoId, MB_OK, 0);
         if (target)
             target->SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetSafeHwnd()), TRUE);
         EditCell(row, m_nNameColumn);

@@ -10,6 +10,7 @@
 #include "host/tags/ParserLibrary.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/mshtml/IHTMLElement.h"
 
@@ -39,11 +40,13 @@ template <typename Object> HRESULT ReadText(Object* object, HRESULT (Object::*ge
 
 // Runs one of the parser library's in-place rewrites of a value.
 HRESULT RewriteValue(HRESULT (*rewrite)(BSTR*), CString& value) {
-    BSTR text = value.AllocSysString();
+    // The rewrite replaces the string it is given: it owns it for the call.
+    BSTR text = CComBSTR(value.View()).Detach();
     HRESULT hr = rewrite(&text);
+    CComBSTR rewritten;
+    rewritten.Attach(text);
     if (SUCCEEDED(hr))
-        value = CString(text);
-    SysFreeString(text);
+        value = CString(rewritten);
     return hr;
 }
 

@@ -12,8 +12,10 @@ constexpr GUID kHelpGUID = {0x0D140AA0, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60,
 } // namespace
 
 CTDPropPage::CTDPropPage()
-    : CHTMLTagPropertyPage(IDD_TD_PROP_PAGE, 0), m_ctrlHeaderCell(TRUE), m_ctrlWidth(FALSE, 0),
-      m_ctrlHeight(FALSE, 0), m_ctrlNoWrap(IDS_ATTR_NOWRAP, TRUE), m_ctrlAlign(0), m_ctrlVAlign(1) {}
+    : CHTMLTagPropertyPage(IDD_TD_PROP_PAGE, 0), m_ctrlHeaderCell(CHeaderCellCheckCtrl::kTHWhenChecked),
+      m_ctrlWidth(CSizeEditCtrl::kPercentOfTable, 0), m_ctrlHeight(CSizeEditCtrl::kPercentOfTable, 0),
+      m_ctrlNoWrap(IDS_ATTR_NOWRAP, CFlagCheckCtrl::kInverted), m_ctrlAlign(CAlignComboCtrl::kAlign),
+      m_ctrlVAlign(CAlignComboCtrl::kVAlign) {}
 
 GUID CTDPropPage::GetPageHelpGUID() {
     return kHelpGUID;

@@ -12,8 +12,8 @@ constexpr GUID kHelpGUID = {0x0D140AA3, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60,
 } // namespace
 
 CTRPropPage::CTRPropPage()
-    : CHTMLTagPropertyPage(IDD_TR_PROP_PAGE, 0), m_ctrlAlign(0), m_ctrlVAlign(1),
-      m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
+    : CHTMLTagPropertyPage(IDD_TR_PROP_PAGE, 0), m_ctrlAlign(CAlignComboCtrl::kAlign),
+      m_ctrlVAlign(CAlignComboCtrl::kVAlign), m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
 
 GUID CTRPropPage::GetPageHelpGUID() {
     return kHelpGUID;

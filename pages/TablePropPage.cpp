@@ -13,11 +13,13 @@ constexpr int kImagesMode = 2;
 } // namespace
 
 CTablePropPage::CTablePropPage()
-    : CHTMLTagPropertyPage(IDD_TABLE_PROP_PAGE, 0), m_ctrlAlign(0), m_ctrlWidth(TRUE, 0),
-      m_ctrlHeight(TRUE, 0), m_ctrlCellPadding(IDS_ATTR_CELLPADDING, 1, 0),
-      m_ctrlCellSpacing(IDS_ATTR_CELLSPACING, 1, 0), m_ctrlBorder(0), m_ctrlBorderColor(IDS_ATTR_BORDERCOLOR),
-      m_ctrlBorderColorLight(IDS_ATTR_BORDERCOLORLIGHT), m_ctrlBorderColorDark(IDS_ATTR_BORDERCOLORDARK),
-      m_ctrlBackground(IDS_ATTR_BACKGROUND, kImagesMode), m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
+    : CHTMLTagPropertyPage(IDD_TABLE_PROP_PAGE, 0), m_ctrlAlign(CAlignComboCtrl::kAlign),
+      m_ctrlWidth(CSizeEditCtrl::kPercentOfWindow, 0), m_ctrlHeight(CSizeEditCtrl::kPercentOfWindow, 0),
+      m_ctrlCellPadding(IDS_ATTR_CELLPADDING, CNumberEditCtrl::kSpin, 0),
+      m_ctrlCellSpacing(IDS_ATTR_CELLSPACING, CNumberEditCtrl::kSpin, 0), m_ctrlBorder(0),
+      m_ctrlBorderColor(IDS_ATTR_BORDERCOLOR), m_ctrlBorderColorLight(IDS_ATTR_BORDERCOLORLIGHT),
+      m_ctrlBorderColorDark(IDS_ATTR_BORDERCOLORDARK), m_ctrlBackground(IDS_ATTR_BACKGROUND, kImagesMode),
+      m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
 
 GUID CTablePropPage::GetPageHelpGUID() {
     return kHelpGUID;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots: the property sheet of one element of the example
 # site per page type, drawn by the Qt display offscreen, one PNG per tab (with a
-# window frame drawn around it). Labels that do not fit and controls that
-# overlap are reported, and make the script fail.
+# window frame drawn around it). Labels that do not fit, controls that overlap,
+# controls outside their group box's frame and fields out of their column are
+# reported, and make the script fail.
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default: build/screenshots)
 set -euo pipefail

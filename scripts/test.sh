@@ -8,15 +8,20 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
+# The default build builds everything; the sanitizer build only what ctest runs.
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    cmake --build --preset "$preset" -j "$jobs"
+  else
+    cmake --build --preset "$preset" -j "$jobs" --target tp_test_programs
+  fi
   echo "== $preset tests"
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$jobs"
 done
 
 echo "== fuzz smoke run"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits
+cmake --build --preset fuzz -j "$jobs" --target fuzz_roundtrip fuzz_edits fuzz_encodings
 ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -R "^fuzz_"

@@ -28,7 +28,6 @@ namespace {
 constexpr int kShowOK = 1;
 constexpr int kShowCancel = 2;
 constexpr int kShowApply = 4;
-constexpr UINT kApplyId = 0x3021;
 
 const char kTempTitle[] = "Temp Title - should not appear";
 
@@ -145,7 +144,7 @@ BOOL CHTMLTagPropertySheet::OnInitDialog() {
 
     CWnd* ok = GetDlgItem(IDOK);
     CWnd* cancel = GetDlgItem(IDCANCEL);
-    CWnd* apply = GetDlgItem(kApplyId);
+    CWnd* apply = GetDlgItem(ID_APPLY_NOW);
     if (ok && cancel && apply) {
         CRect cancelRect;
         CRect applyRect;

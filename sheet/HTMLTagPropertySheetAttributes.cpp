@@ -1,9 +1,7 @@
 // Attribute access and tag editing for both views: the parse-tree item in the
 // source view, the browser element (with the escaping cache) in the design view.
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
 #include "framework/HostAccess.h"
 #include "platform/mfc/Exceptions.h"

@@ -2,9 +2,7 @@
 // text, a fresh tree of it, its modified flag, its server page object, and the
 // sheet's own server-side state (server-scriptable, destination, control name).
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
 #include "framework/HostAccess.h"
 #include "host/doc/IQXHTMLDoc.h"

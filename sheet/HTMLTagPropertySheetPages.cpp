@@ -2,9 +2,7 @@
 // choices of PageSelection, which puts the generic page in the place of a main
 // page that is not written yet.
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
 #include "framework/AdvancedPropPage.h"
 #include "framework/HTMLTagPropertyPage.h"

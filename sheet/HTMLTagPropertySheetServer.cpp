@@ -2,11 +2,10 @@
 // creating and removing the object, the page parameters, and the checks that a
 // server-scriptable control's name is valid and unique on the page.
 
-// clang-format off
 #include "sheet/HTMLTagPropertySheet.h"
-// clang-format on
 
 #include "framework/HostAccess.h"
+#include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
@@ -55,9 +54,8 @@ HRESULT CHTMLTagPropertySheet::RemoveServerPageObject() {
         return E_FAIL;
     HRESULT hr = doc->RemoveServerPageObject();
     if (SUCCEEDED(hr)) {
-        CString name;
-        if (!name.LoadString(IDS_ATTR_QXSSEVTMODEL))
-            name = "QXSSEVTMODEL";
+        mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+        CString name = tp::framework::LoadStringOrThrow(IDS_ATTR_QXSSEVTMODEL);
         if (AttributeIsUsed(name))
             RemoveAttribute(name);
         DirtyDocument();

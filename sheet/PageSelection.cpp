@@ -1,5 +1,6 @@
 #include "sheet/PageSelection.h"
 
+#include "framework/ResourceStrings.h"
 #include "res/resource.h"
 #include "sheet/TagGUIDs.h"
 
@@ -109,12 +110,9 @@ MainPageChoice ChooseInputPage(const PageSelectionContext& context) {
 }
 
 MainPageChoice ChooseAnchorPage(const PageSelectionContext& context) {
-    CString nameAttribute;
-    CString hrefAttribute;
-    if (!nameAttribute.LoadString(IDS_ATTR_NAME))
-        nameAttribute = "NAME";
-    if (!hrefAttribute.LoadString(IDS_ATTR_HREF))
-        hrefAttribute = "HREF";
+    mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+    CString nameAttribute = tp::framework::LoadStringOrThrow(IDS_ATTR_NAME);
+    CString hrefAttribute = tp::framework::LoadStringOrThrow(IDS_ATTR_HREF);
     if (!Read(context, nameAttribute).IsEmpty())
         return Page(PageClass::Anchor);
     MainPageChoice choice = Page(PageClass::Link);

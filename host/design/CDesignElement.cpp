@@ -8,6 +8,7 @@
 #include "host/design/Entities.h"
 #include "host/tree/PageParser.h"
 #include "host/tree/PageTree.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 
@@ -92,12 +93,7 @@ HRESULT CDesignElement::QueryInterface(REFIID riid, void** ppv) {
 }
 
 std::string CDesignElement::DetachedMarkup(bool lowerCase) const {
-    auto cased = [&](std::string_view s) {
-        std::string out(s);
-        for (char& c : out)
-            c = lowerCase ? char(std::tolower(c)) : char(std::toupper(c));
-        return out;
-    };
+    auto cased = [&](std::string_view s) { return lowerCase ? tp::ascii::Lower(s) : tp::ascii::Upper(s); };
     std::string markup = "<" + cased(m_detachedTag);
     for (const auto& [name, value] : m_detachedAttributes) {
         markup += " " + cased(name);
@@ -242,9 +238,7 @@ HRESULT CDesignElement::get_id(BSTR* p) {
 HRESULT CDesignElement::get_tagName(BSTR* p) {
     if (IsBound())
         return PutBstr(p, Model().tagName(m_node));
-    std::string upper = m_detachedTag;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return char(std::toupper(c)); });
-    return PutBstr(p, upper);
+    return PutBstr(p, tp::ascii::Upper(m_detachedTag));
 }
 
 HRESULT CDesignElement::get_parentElement(IHTMLElement** p) {

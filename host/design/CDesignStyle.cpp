@@ -1,6 +1,7 @@
 #include "host/design/CDesignStyle.h"
 
 #include "host/design/CDesignElement.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 
@@ -47,8 +48,7 @@ HRESULT CDesignStyle::get_cssText(BSTR* p) {
 HRESULT CDesignStyle::getAttribute(BSTR bstrName, LONG, VARIANT* value) {
     if (!value)
         return E_POINTER;
-    std::string name = tp::design::ToUtf8(bstrName);
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
+    const std::string name = tp::ascii::Lower(tp::design::ToUtf8(bstrName));
     std::string found;
     for (const CssDeclaration& d : tp::design::ParseCssDeclarations(Text()))
         if (d.name == name)
@@ -76,8 +76,7 @@ HRESULT CDesignStyle::setAttribute(BSTR bstrName, VARIANT value, LONG) {
 
 HRESULT CDesignStyle::removeAttribute(BSTR bstrName, LONG, VARIANT_BOOL* success) {
     std::vector<CssDeclaration> declarations = tp::design::ParseCssDeclarations(Text());
-    std::string name = tp::design::ToUtf8(bstrName);
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
+    const std::string name = tp::ascii::Lower(tp::design::ToUtf8(bstrName));
     auto removed = std::erase_if(declarations, [&](const CssDeclaration& d) { return d.name == name; });
     if (success)
         *success = removed ? VARIANT_TRUE : VARIANT_FALSE;

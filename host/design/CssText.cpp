@@ -1,6 +1,6 @@
 #include "host/design/CssText.h"
 
-#include "host/design/Blanks.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::string Collapse(std::string_view text) {
             pendingBlank = true;
             continue;
         }
-        if (IsBlank(c)) {
+        if (tp::ascii::IsHtmlSpace(c)) {
             pendingBlank = true;
             continue;
         }
@@ -102,11 +102,11 @@ bool TakeImportant(std::string& value) {
         return false;
     std::string rest;
     for (char c : std::string_view(value).substr(bang + 1))
-        if (!IsBlank(c))
+        if (!tp::ascii::IsHtmlSpace(c))
             rest += Lower(c);
     if (rest != "important")
         return false;
-    value = std::string(Trim(std::string_view(value).substr(0, bang)));
+    value = std::string(tp::ascii::TrimHtmlSpace(std::string_view(value).substr(0, bang)));
     return true;
 }
 
@@ -120,9 +120,9 @@ std::vector<CssDeclaration> ParseCssDeclarations(std::string_view text) {
         if (colon == std::string_view::npos)
             continue;
         CssDeclaration declaration;
-        for (char c : Trim(part.substr(0, colon)))
+        for (char c : tp::ascii::TrimHtmlSpace(part.substr(0, colon)))
             declaration.name += Lower(c);
-        declaration.value = std::string(Trim(part.substr(colon + 1)));
+        declaration.value = std::string(tp::ascii::TrimHtmlSpace(part.substr(colon + 1)));
         declaration.important = TakeImportant(declaration.value);
         if (!IsValidName(declaration.name) || declaration.value.empty())
             continue;
@@ -220,7 +220,7 @@ std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
     std::vector<CssRule> rules;
     size_t i = 0;
     while (i < sheet.size()) {
-        while (i < sheet.size() && (IsBlank(sheet[i]) || sheet[i] == ';' || sheet[i] == '}'))
+        while (i < sheet.size() && (tp::ascii::IsHtmlSpace(sheet[i]) || sheet[i] == ';' || sheet[i] == '}'))
             ++i;
         if (i >= sheet.size())
             break;
@@ -243,7 +243,7 @@ std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
         std::string cssText = NormaliseCssText(body);
         std::string selectors = Collapse(std::string_view(sheet).substr(i, open - i));
         for (std::string_view selector : SplitTopLevel(selectors, ',')) {
-            selector = Trim(selector);
+            selector = tp::ascii::TrimHtmlSpace(selector);
             if (!selector.empty())
                 rules.push_back(CssRule{std::string(selector), cssText});
         }

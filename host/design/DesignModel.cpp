@@ -1,9 +1,9 @@
 #include "host/design/DesignModel.h"
 
 #include "host/design/AttributeKinds.h"
-#include "host/design/Blanks.h"
 #include "host/design/Entities.h"
 #include "host/tree/PageTree.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +30,8 @@ std::string Upper(std::string_view s) {
 std::string CollapseBlanks(std::string_view s) {
     std::string out;
     bool blank = false;
-    for (char c : Trim(s)) {
-        if (IsBlank(c)) {
+    for (char c : tp::ascii::TrimHtmlSpace(s)) {
+        if (tp::ascii::IsHtmlSpace(c)) {
             blank = true;
             continue;
         }
@@ -65,7 +65,7 @@ bool KeepsBlanks(std::string_view name) {
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view s) {
-    s = Trim(s);
+    s = tp::ascii::TrimHtmlSpace(s);
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (error != std::errc() || end != s.data() + s.size() || s.empty())
@@ -105,7 +105,7 @@ std::string PercentDecode(std::string_view s) {
 
 // A page-relative URL as a file under the page's folder; nullopt for URLs of other schemes.
 std::optional<std::filesystem::path> LocalFile(const std::filesystem::path& folder, std::string_view url) {
-    url = Trim(url);
+    url = tp::ascii::TrimHtmlSpace(url);
     if (url.empty() || HasUrlScheme(url))
         return std::nullopt;
     url = url.substr(0, url.find_first_of("?#"));
@@ -128,21 +128,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 // The charset named in a content-type value ("text/html; charset=utf-8"), with where it lies.
 std::optional<std::pair<size_t, size_t>> FindCharset(std::string_view content) {
-    std::string lower(content);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(std::tolower(c)); });
+    const std::string lower = tp::ascii::Lower(content);
     size_t at = lower.find("charset");
     if (at == std::string::npos)
         return std::nullopt;
     size_t i = at + 7;
-    while (i < lower.size() && IsBlank(lower[i]))
+    while (i < lower.size() && tp::ascii::IsHtmlSpace(lower[i]))
         ++i;
     if (i >= lower.size() || lower[i] != '=')
         return std::nullopt;
     ++i;
-    while (i < lower.size() && IsBlank(lower[i]))
+    while (i < lower.size() && tp::ascii::IsHtmlSpace(lower[i]))
         ++i;
     size_t start = i;
-    while (i < lower.size() && !IsBlank(lower[i]) && lower[i] != ';' && lower[i] != '"' && lower[i] != '\'')
+    while (i < lower.size() && !tp::ascii::IsHtmlSpace(lower[i]) && lower[i] != ';' && lower[i] != '"' &&
+           lower[i] != '\'')
         ++i;
     return std::make_pair(start, i);
 }
@@ -356,7 +356,7 @@ std::string DesignModel::render(NodeId within, RenderedText* spans) const {
 
     auto emitText = [&](std::string_view text) {
         for (char c : text) {
-            bool blank = IsBlank(c);
+            bool blank = tp::ascii::IsHtmlSpace(c);
             if (blank && !keepBlanks) {
                 pendingSpace = true;
                 continue;
@@ -549,7 +549,7 @@ std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
             continue;
         std::optional<std::string> rel = m_tree->decodedAttributeValue(id, "rel");
         std::optional<std::string> href = m_tree->decodedAttributeValue(id, "href");
-        if (!rel || !href || !namesEqual(Trim(*rel), "stylesheet"))
+        if (!rel || !href || !namesEqual(tp::ascii::TrimHtmlSpace(*rel), "stylesheet"))
             continue;
         StyleSheetInfo sheet;
         sheet.owner = id;
@@ -600,10 +600,10 @@ bool DesignModel::setTitle(std::string_view text) {
 std::string DesignModel::charset() const {
     for (NodeId meta : descendants(m_tree->root(), "meta")) {
         if (std::optional<std::string> charset = m_tree->decodedAttributeValue(meta, "charset"))
-            return std::string(Trim(*charset));
+            return std::string(tp::ascii::TrimHtmlSpace(*charset));
         std::optional<std::string> equiv = m_tree->decodedAttributeValue(meta, "http-equiv");
         std::optional<std::string> content = m_tree->decodedAttributeValue(meta, "content");
-        if (!equiv || !content || !namesEqual(Trim(*equiv), "content-type"))
+        if (!equiv || !content || !namesEqual(tp::ascii::TrimHtmlSpace(*equiv), "content-type"))
             continue;
         if (auto at = FindCharset(*content))
             return content->substr(at->first, at->second - at->first);
@@ -617,13 +617,13 @@ bool DesignModel::setCharset(std::string_view charset) {
             return setAttributeText(meta, "charset", charset);
         std::optional<std::string> equiv = m_tree->decodedAttributeValue(meta, "http-equiv");
         std::optional<std::string> content = m_tree->decodedAttributeValue(meta, "content");
-        if (!equiv || !content || !namesEqual(Trim(*equiv), "content-type"))
+        if (!equiv || !content || !namesEqual(tp::ascii::TrimHtmlSpace(*equiv), "content-type"))
             continue;
         std::string updated = *content;
         if (auto at = FindCharset(updated))
             updated.replace(at->first, at->second - at->first, charset);
         else
-            updated = std::string(Trim(updated)) + "; charset=" + std::string(charset);
+            updated = std::string(tp::ascii::TrimHtmlSpace(updated)) + "; charset=" + std::string(charset);
         return setAttributeText(meta, "content", updated);
     }
     NodeId head = headElement();

@@ -5,6 +5,7 @@
 #include "host/tree/CQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Utf.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,12 +18,7 @@ constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{5450D0C0-5450-4000-8000-74616
 
 tp::doc::ServerPageObjectFactory g_serverPageObjectFactory = nullptr;
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+using tp::ascii::EqualsNoCase;
 
 // The server language a page declares: the language of its first page
 // directive ("java" reads as "Java"); a JSP page without one is in Java, as

@@ -4,18 +4,13 @@
 #include "host/tags/TagTable.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Utf.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 
 namespace {
 
-bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
-    auto lower = [](char16_t c) {
-        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
-}
+using tp::ascii::EqualsNoCase;
 
 HRESULT PutString(std::u16string_view text, BSTR* pOut) {
     if (!pOut)

@@ -1,5 +1,7 @@
 #include "host/tags/TagTable.h"
 
+#include "platform/text/Ascii.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -172,12 +174,7 @@ constexpr TagRow kTags[] = {
     // clang-format on
 };
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
+using tp::ascii::EqualsNoCase;
 
 std::string ExpandGuid(std::string_view guid) {
     if (!guid.starts_with('+'))

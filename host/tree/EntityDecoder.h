@@ -1,9 +1,10 @@
 #pragma once
 
 // Character references decoded as a browser decodes them: numeric references
-// (with or without ";"), and named references for the HTML 4 entities. In an
-// attribute a name without ";" followed by a letter, digit or "=" stays as
-// written, as browsers keep it.
+// (with or without ";"), and every named reference of HTML (the longest name
+// that matches; the 106 legacy names also without ";"). In an attribute a
+// name without ";" followed by a letter, digit or "=" stays as written, as
+// browsers keep it.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "host/tree/PageParser.h"
 
 #include "host/tree/PageTree.h"
+#include "platform/text/Ascii.h"
 
 #include <array>
 #include <cstring>
@@ -125,15 +126,9 @@ constexpr std::size_t kImpliedCloseDepth = 64;
 
 constexpr std::size_t kNameBuckets = 1024;
 
-inline bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-inline bool isAlpha(char c) {
-    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-}
-inline char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
-}
+constexpr auto isSpace = tp::ascii::IsHtmlSpace;
+constexpr auto isAlpha = tp::ascii::IsAlpha;
+constexpr auto lower = tp::ascii::ToLower<char>;
 
 // Which bytes may end a run inside a tag, one table lookup a byte. A byte in
 // a class is only a candidate: "<" ends a run only when "%" follows it in a
@@ -717,15 +712,7 @@ private:
 } // namespace
 
 bool namesEqual(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return tp::ascii::EqualsNoCase(a, b);
 }
 
 void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,

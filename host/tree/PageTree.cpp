@@ -2,6 +2,7 @@
 
 #include "host/tree/EntityDecoder.h"
 #include "host/tree/PageParser.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +19,7 @@ enum NodeFlags : std::uint8_t {
     kStartMoved = 8, // its start tag was rewritten: where it stood is in m_movedStarts
 };
 
-inline bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
+constexpr auto isSpace = tp::ascii::IsHtmlSpace;
 
 bool isLowerCaseName(std::string_view name) {
     bool anyLower = false;

@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CGridComboboxCtrl, CComboBox)
 ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
 ON_WM_KILLFOCUS()
 ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 void CGridComboboxCtrl::AddStrings(const CStringArray& strings) {
@@ -27,9 +28,13 @@ void CGridComboboxCtrl::OnKillFocus(CWnd* pNewWnd) {
 }
 
 void CGridComboboxCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (nChar == VK_RETURN || nChar == VK_ESCAPE) {
-        m_pGrid->EndEdit(nChar == VK_RETURN);
+    // The grid may close this editor (and delete it) when it takes the key.
+    if (m_pGrid->OnEditorKey(nChar))
         return;
-    }
     CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+UINT CGridComboboxCtrl::OnGetDlgCode() {
+    // Return, Escape and Tab belong to the grid while a cell is edited.
+    return CComboBox::OnGetDlgCode() | DLGC_WANTALLKEYS;
 }

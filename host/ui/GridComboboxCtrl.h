@@ -19,6 +19,7 @@ protected:
     void OnSelChange();
     void OnKillFocus(CWnd* pNewWnd);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    UINT OnGetDlgCode();
 
     CSimpleGrid* m_pGrid;
 

@@ -6,14 +6,14 @@ IMPLEMENT_DYNAMIC(CGridEditCtrl, CEdit)
 
 BEGIN_MESSAGE_MAP(CGridEditCtrl, CEdit)
 ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 void CGridEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (nChar == VK_RETURN || nChar == VK_ESCAPE) {
-        m_pGrid->EndEdit(nChar == VK_RETURN);
+    // The grid may close this editor (and delete it) when it takes the key.
+    if (m_pGrid->OnEditorKey(nChar))
         return;
-    }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
@@ -23,4 +23,9 @@ void CGridEditCtrl::OnKillFocus(CWnd* pNewWnd) {
     // when it is closing the editor itself.
     if (m_pGrid->GetCellEditor() == this)
         m_pGrid->EndEdit(TRUE);
+}
+
+UINT CGridEditCtrl::OnGetDlgCode() {
+    // Return, Escape and Tab belong to the grid while a cell is edited.
+    return CEdit::OnGetDlgCode() | DLGC_WANTALLKEYS;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The in-cell editor of a text column: Enter or leaving the field puts the text
-// into the cell, Escape closes it unchanged.
+// into the cell, Escape closes it unchanged, Tab and Shift+Tab move to the next
+// and previous cell.
 
 #include "platform/mfc/Edit.h"
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    UINT OnGetDlgCode();
     void OnKillFocus(CWnd* pNewWnd);
 
     CSimpleGrid* m_pGrid;

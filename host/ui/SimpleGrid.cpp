@@ -4,8 +4,14 @@
 #include "host/ui/GridComboboxCtrl.h"
 #include "host/ui/GridEditCtrl.h"
 #include "platform/mfc/Button.h"
+#include "platform/mfc/UserInput.h"
 
 IMPLEMENT_DYNAMIC(CSimpleGrid, CListCtrl)
+
+BEGIN_MESSAGE_MAP(CSimpleGrid, CListCtrl)
+ON_WM_KEYDOWN()
+ON_WM_CHAR()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -225,6 +231,113 @@ BOOL CSimpleGrid::BrowseCell() {
     return TRUE;
 }
 
+BOOL CSimpleGrid::EditFocusedCell() {
+    int row = GetSelectedRow();
+    if (row < 0)
+        return FALSE;
+    int column = EditableColumnFrom(m_nFocusColumn, 1);
+    if (column < 0)
+        column = EditableColumnFrom(m_nFocusColumn, -1);
+    if (column < 0)
+        return FALSE;
+    EditCell(row, column);
+    return GetCellEditor() != nullptr;
+}
+
+BOOL CSimpleGrid::EditNextCell(BOOL bBack) {
+    if (!m_pEditor)
+        return FALSE;
+    const int step = bBack ? -1 : 1;
+    int row = m_nEditRow;
+    int column = EditableColumnFrom(m_nEditColumn + step, step);
+    // Committing first: an entry row that got its text becomes a row, and a new
+    // entry row follows it, so the next row is counted afterwards.
+    EndEdit(TRUE);
+    if (column < 0) {
+        row += step;
+        column = EditableColumnFrom(bBack ? GetColumnCount() - 1 : 0, step);
+    }
+    if (row < 0 || row >= RawRowCount() || column < 0) {
+        // Past the first or last cell: the focus goes on to the next control.
+        return mfc::PressKey(VK_TAB, bBack != FALSE) ? TRUE : FALSE;
+    }
+    EditCell(row, column);
+    return TRUE;
+}
+
+BOOL CSimpleGrid::OnEditorKey(UINT nChar) {
+    switch (nChar) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+        EndEdit(nChar == VK_RETURN);
+        return TRUE;
+    case VK_TAB:
+        EditNextCell(mfc::IsShiftDown());
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int CSimpleGrid::EntryRow() const {
+    return m_bHasEmptyItem ? RawRowCount() - 1 : -1;
+}
+
+std::string CSimpleGrid::EntryRowHint() const {
+    return "(new)";
+}
+
+int CSimpleGrid::EditableColumnFrom(int nColumn, int nStep) {
+    for (int column = nColumn; column >= 0 && column < GetColumnCount(); column += nStep) {
+        if (ColIsEditable(column))
+            return column;
+    }
+    return -1;
+}
+
+void CSimpleGrid::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_F2 && !IsEditing()) {
+        EditFocusedCell();
+        return;
+    }
+    CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CSimpleGrid::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // A character typed on a row starts editing its focused cell with that
+    // character, as in a spreadsheet.
+    if (nChar < 0x20 || nChar == 0x7F || IsEditing() || !EditFocusedCell()) {
+        CListCtrl::OnChar(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (dynamic_cast<CGridComboboxCtrl*>(m_pEditor.get()))
+        return;
+    std::string typed;
+    auto put = [&typed](unsigned value) { typed += static_cast<char>(value); };
+    if (nChar < 0x80) {
+        put(nChar);
+    } else if (nChar < 0x800) {
+        put(0xC0 | (nChar >> 6));
+        put(0x80 | (nChar & 0x3F));
+    } else if (nChar < 0x10000) {
+        put(0xE0 | (nChar >> 12));
+        put(0x80 | ((nChar >> 6) & 0x3F));
+        put(0x80 | (nChar & 0x3F));
+    } else {
+        put(0xF0 | (nChar >> 18));
+        put(0x80 | ((nChar >> 12) & 0x3F));
+        put(0x80 | ((nChar >> 6) & 0x3F));
+        put(0x80 | (nChar & 0x3F));
+    }
+    if (!mfc::TypeText(m_pEditor->GetSafeHwnd(), typed)) {
+        EndEdit(FALSE);
+        return;
+    }
+    // The caret after the character, so that the next ones follow it.
+    const auto end = static_cast<LPARAM>(typed.size());
+    m_pEditor->SendMessage(EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
 BOOL CSimpleGrid::CanAddItems() {
     return TRUE;
 }
@@ -373,6 +486,7 @@ void CSimpleGrid::EditCell(int nRow, int nColumn) {
     m_pEditor = std::move(editor);
     m_nEditRow = nRow;
     m_nEditColumn = nColumn;
+    m_nFocusColumn = nColumn;
     m_pEditor->SetFocus();
 }
 
@@ -425,17 +539,17 @@ void CSimpleGrid::PreSubclassWindow() {
 }
 
 BOOL CSimpleGrid::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    // A double click or Enter on a row opens its first editable cell.
+    // A click focuses the cell under the pointer; a double click edits it, Enter
+    // the row's focused cell.
     if (message == WM_NOTIFY) {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header && (header->code == NM_CLICK || header->code == NM_DBLCLK)) {
+            const auto* activate = reinterpret_cast<NMITEMACTIVATE*>(lParam);
+            if (activate->iSubItem >= 0 && activate->iSubItem < GetColumnCount())
+                m_nFocusColumn = activate->iSubItem;
+        }
         if (header && (header->code == NM_DBLCLK || header->code == NM_RETURN)) {
-            int row = GetSelectedRow();
-            for (int column = 0; row >= 0 && column < GetColumnCount(); ++column) {
-                if (ColIsEditable(column)) {
-                    EditCell(row, column);
-                    break;
-                }
-            }
+            EditFocusedCell();
             return TRUE;
         }
         if (header && header->code == LVN_ITEMCHANGED)

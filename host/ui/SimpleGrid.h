@@ -69,6 +69,17 @@ public:
     BOOL EndEdit(BOOL bCommit);
     // The browse button of the open editor (a browse column).
     BOOL BrowseCell();
+    // The focused cell is the selected row's cell in the focused column (the
+    // column last clicked, edited or reached by the arrows). F2 or typing
+    // starts editing it.
+    int GetFocusedColumn() const { return m_nFocusColumn; }
+    BOOL EditFocusedCell();
+    // Tab and Shift+Tab in an editor: commits it and edits the next (previous)
+    // editable cell, row after row; past the last cell the focus leaves the grid.
+    BOOL EditNextCell(BOOL bBack);
+    // A key in an in-cell editor: Return commits, Escape cancels, Tab and
+    // Shift+Tab move. TRUE when the grid took the key.
+    BOOL OnEditorKey(UINT nChar);
     // The buttons the grid created (null when it has none of that kind).
     CButton* GetAddButton() const { return m_pAddButton.get(); }
     CButton* GetDeleteButton() const { return m_pDeleteButton.get(); }
@@ -77,6 +88,9 @@ public:
 
     // A script's grid action, carried out as a user would.
     mfc::InputResult AutomateGrid(mfc::GridVerb verb, int row, int column, const std::string& text) override;
+    int FocusedColumn() const override { return m_nFocusColumn; }
+    int EntryRow() const override;
+    std::string EntryRowHint() const override;
 
     // Overridables, in this order.
     virtual BOOL CanAddItems();
@@ -112,6 +126,9 @@ protected:
     void PreSubclassWindow() override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+
     void OnAddClicked();
     void OnDeleteClicked();
     void OnUpClicked();
@@ -121,6 +138,8 @@ protected:
 
 private:
     void CreateButtons();
+    // The editable column nearest nColumn, stepping by nStep (±1); -1 when none.
+    int EditableColumnFrom(int nColumn, int nStep);
     CWnd* OwnerOfButtons() const;
 
     UINT m_nButtons;
@@ -131,10 +150,13 @@ private:
     std::unique_ptr<CWnd> m_pEditor;
     int m_nEditRow = -1;
     int m_nEditColumn = -1;
+    int m_nFocusColumn = 0;
     std::unique_ptr<CButton> m_pAddButton;
     std::unique_ptr<CButton> m_pDeleteButton;
     std::unique_ptr<CButton> m_pUpButton;
     std::unique_ptr<CButton> m_pDownButton;
+
+    DECLARE_MESSAGE_MAP()
 
     friend class CGridEditCtrl;
     friend class CGridComboboxCtrl;

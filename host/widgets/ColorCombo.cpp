@@ -1,6 +1,7 @@
 #include "host/widgets/ColorCombo.h"
 
 #include "platform/mfc/Display.h"
+#include "platform/text/Ascii.h"
 
 #include <array>
 #include <cctype>
@@ -38,14 +39,7 @@ constexpr const char* kCustomEntry = "Custom...";
 
 const NamedColor* FindByName(std::string_view name) {
     for (const NamedColor& c : kNamedColors) {
-        std::string_view n(c.name);
-        if (n.size() != name.size())
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < n.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(n[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same)
+        if (tp::ascii::EqualsNoCase(c.name, name))
             return &c;
     }
     return nullptr;
@@ -221,4 +215,12 @@ BOOL CColorCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
     // The dialog hears the change too (its Apply button follows it).
     return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+bool CColorCombo::ItemSwatch(int nIndex, COLORREF* pColor) const {
+    if (nIndex < 0 || nIndex >= GetCount() || (m_bHasDefault && nIndex == 0) || nIndex == CustomItemIndex())
+        return false;
+    CString text;
+    GetLBText(nIndex, text);
+    return ParseColor(text, pColor);
 }

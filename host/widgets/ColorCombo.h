@@ -7,7 +7,7 @@
 
 #include "platform/mfc/ComboBox.h"
 
-class CColorCombo : public CComboBox {
+class CColorCombo : public CComboBox, public mfc::IItemSwatches {
     DECLARE_DYNAMIC(CColorCombo)
 
 public:
@@ -30,6 +30,9 @@ public:
     static bool ParseColor(const char* value, COLORREF* pColor);
     // "#RRGGBB".
     static CString HexFromColor(COLORREF color);
+
+    // The colour an item names (none for the default entry and "Custom...").
+    bool ItemSwatch(int nIndex, COLORREF* pColor) const override;
 
 protected:
     void PreSubclassWindow() override;

@@ -37,6 +37,8 @@ public:
         Release();
         return *this;
     }
+    // Copy and swap: assigning a pointer to itself keeps its reference.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     CComPtr& operator=(const CComPtr& other) {
         CComPtr(other).Swap(*this);
         return *this;

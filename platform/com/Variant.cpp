@@ -1,6 +1,7 @@
 #include "platform/com/Variant.h"
 
 #include "platform/com/Utf.h"
+#include "platform/text/Ascii.h"
 
 #include <cerrno>
 #include <cmath>
@@ -75,34 +76,17 @@ double NumberOf(const VARIANT& v) {
     }
 }
 
-bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
+using tp::ascii::EqualsNoCase;
 
 // Text as a number, as automation reads it: blanks around it allowed, "True"/"False" too.
 HRESULT ParseNumber(BSTR text, double& value) {
     const std::string utf8 = com::BstrToUtf8(text);
-    const std::string_view s = TrimBlanks(utf8);
-    if (EqualsNoCaseAscii(s, "true")) {
+    const std::string_view s = tp::ascii::Trim(utf8, tp::ascii::IsSpaceOrTab);
+    if (EqualsNoCase(s, "true")) {
         value = -1;
         return S_OK;
     }
-    if (EqualsNoCaseAscii(s, "false")) {
+    if (EqualsNoCase(s, "false")) {
         value = 0;
         return S_OK;
     }

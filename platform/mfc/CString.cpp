@@ -4,6 +4,7 @@
 #include "platform/com/Utf.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/ResourceModule.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,13 +13,6 @@
 namespace {
 
 constexpr std::string_view kWhitespace = " \t\n\v\f\r";
-
-char ToLowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char ToUpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
@@ -79,16 +73,7 @@ int CString::Compare(LPCTSTR other) const {
 }
 
 int CString::CompareNoCase(LPCTSTR other) const {
-    const std::string_view a = View();
-    const std::string_view b = SafeView(other);
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(ToLowerAscii(a[i]));
-        const auto y = static_cast<unsigned char>(ToLowerAscii(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return tp::ascii::CompareNoCase(View(), SafeView(other));
 }
 
 int CString::Collate(LPCTSTR other) const {
@@ -143,12 +128,12 @@ BOOL CString::LoadString(UINT id) {
 }
 
 CString& CString::MakeUpper() {
-    std::transform(m_s.begin(), m_s.end(), m_s.begin(), ToUpperAscii);
+    std::transform(m_s.begin(), m_s.end(), m_s.begin(), tp::ascii::ToUpper<char>);
     return *this;
 }
 
 CString& CString::MakeLower() {
-    std::transform(m_s.begin(), m_s.end(), m_s.begin(), ToLowerAscii);
+    std::transform(m_s.begin(), m_s.end(), m_s.begin(), tp::ascii::ToLower<char>);
     return *this;
 }
 

@@ -10,6 +10,17 @@
 
 class CEdit;
 
+namespace mfc {
+// Implemented by a combo box whose items stand for colours, so that a display
+// can show a swatch of each colour beside its name.
+class IItemSwatches {
+public:
+    virtual ~IItemSwatches() = default;
+    // The colour of item nIndex; false for an item that is no colour.
+    virtual bool ItemSwatch(int nIndex, COLORREF* pColor) const = 0;
+};
+} // namespace mfc
+
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:

@@ -294,8 +294,42 @@ int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType) {
     return mfc::GetDisplay().ShowMessageBox(request);
 }
 
+namespace mfc {
+
+std::string MessageBoxCaption(HWND owner) {
+    // The window the user is working in names the box: the top-level window of
+    // the owner, and of that the outermost owner (the property sheet, also
+    // under a dialog it opened).
+    HWND h = owner;
+    while (::IsWindow(h) && (::GetWindowLong(h, GWL_STYLE) & WS_CHILD)) {
+        h = ::GetParent(h);
+    }
+    for (int depth = 0; depth < 64 && ::IsWindow(h); ++depth) {
+        HWND outer = ::GetWindow(h, GW_OWNER);
+        if (!::IsWindow(outer) || outer == h) {
+            break;
+        }
+        h = outer;
+    }
+    std::string caption = ::IsWindow(h) ? WindowText(h) : std::string();
+    return caption.empty() ? std::string("tagprops") : caption;
+}
+
+UINT WithDefaultIcon(UINT style) {
+    // A box that asks for no icon gets the one its buttons imply, as the
+    // framework's message boxes do: a question for Yes/No, else a warning.
+    if (style & MB_ICONMASK) {
+        return style;
+    }
+    const UINT type = style & MB_TYPEMASK;
+    return style | (type == MB_YESNO || type == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION);
+}
+
+} // namespace mfc
+
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
-    return ::MessageBox(mfc::ActiveModalWindow(), lpszText, "tagprops", nType);
+    HWND owner = mfc::ActiveModalWindow();
+    return ::MessageBox(owner, lpszText, mfc::MessageBoxCaption(owner).c_str(), mfc::WithDefaultIcon(nType));
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -78,6 +78,16 @@ protected:
 };
 
 // Shows a message box through the display, owned by the active modal window.
+namespace mfc {
+// The title of a message box shown over owner: the title of the sheet or
+// dialog the user works in ("tagprops" when it has none).
+std::string MessageBoxCaption(HWND owner);
+// The style with the icon its buttons imply when it names none.
+UINT WithDefaultIcon(UINT style);
+} // namespace mfc
+
+// Shown over the active modal window, titled as it is, with the icon the
+// style asks for (or the one its buttons imply).
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The prompt is a string of the current resource module.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));

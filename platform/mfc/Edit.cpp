@@ -1,6 +1,7 @@
 #include "platform/mfc/Edit.h"
 
 #include "platform/mfc/WndTable.h"
+#include "platform/text/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,11 +63,9 @@ void EditUserReplaceText(HWND hEdit, std::string_view typed) {
     }
     std::string text(typed);
     if (rec->style & ES_UPPERCASE) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
+        text = tp::ascii::Upper(text);
     } else if (rec->style & ES_LOWERCASE) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
+        text = tp::ascii::Lower(text);
     }
     if (!(rec->style & ES_MULTILINE)) {
         // A single-line edit takes no line breaks: typing stops at the first.

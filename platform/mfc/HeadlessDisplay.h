@@ -76,11 +76,17 @@ private:
     std::deque<Action> m_actions;
 };
 
-// Implemented by grid controls so that scripts can drive their cells and buttons.
+// Implemented by grid controls so that scripts can drive their cells and buttons,
+// and displays can show the grid's focused cell and its entry row.
 class IGridAutomation {
 public:
     virtual ~IGridAutomation() = default;
     virtual InputResult AutomateGrid(GridVerb verb, int row, int column, const std::string& text) = 0;
+    // The column of the focused cell (in the focused row).
+    virtual int FocusedColumn() const { return 0; }
+    // The row into which a new row is typed, or -1; a display greys its hint there.
+    virtual int EntryRow() const { return -1; }
+    virtual std::string EntryRowHint() const { return {}; }
 };
 
 struct MessageBoxRecord {

@@ -1,5 +1,6 @@
 #include "platform/mfc/MessageLoop.h"
 
+#include "platform/mfc/Dialog.h"
 #include "platform/mfc/Display.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/WndTable.h"
@@ -62,7 +63,7 @@ template <class F> void Guarded(HWND owner, F&& f) {
     MessageBoxRequest request;
     request.owner = ::IsWindow(owner) ? owner : nullptr;
     request.text = text;
-    request.caption = "tagprops";
+    request.caption = MessageBoxCaption(request.owner);
     request.style = MB_OK | MB_ICONEXCLAMATION;
     GetDisplay().ShowMessageBox(request);
 }

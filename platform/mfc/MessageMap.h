@@ -60,7 +60,7 @@ public:
     return &map;                                                                                             \
     }
 
-#define TP_MSG_THIS static_cast<ThisClass*>(self)
+#define TP_MSG_THIS (static_cast<ThisClass*>(self))
 
 // Commands and control notifications (WM_COMMAND) -----------------------------
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                               \

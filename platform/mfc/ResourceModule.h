@@ -47,6 +47,7 @@ public:
     const std::string* FindString(unsigned id) const;
     const DialogTemplate* FindDialog(int id) const;
     const std::map<unsigned, std::string>& Strings() const { return m_strings; }
+    const std::map<int, DialogTemplate>& Dialogs() const { return m_dialogs; }
 
 private:
     std::string m_name;

@@ -7,8 +7,10 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/WndTable.h"
+#include "platform/text/Ascii.h"
 
 #include <cctype>
+#include <utility>
 
 namespace mfc {
 namespace {
@@ -299,7 +301,7 @@ InputResult SelectTab(HWND hTabOrSheet, int index) {
     return InputResult::Ok();
 }
 
-InputResult SelectListRow(HWND hList, int row) {
+InputResult SelectListRow(HWND hList, int row, int column) {
     if (std::string why = WhyUnreachable(hList); !why.empty()) {
         return InputResult::Refused(why);
     }
@@ -325,12 +327,69 @@ InputResult SelectListRow(HWND hList, int row) {
     ::SendMessage(hList, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     NMITEMACTIVATE click;
     click.iItem = row;
+    click.iSubItem = column;
     detail::NotifyParent(hList, click.hdr, NM_CLICK);
     return InputResult::Ok();
 }
 
+namespace {
+bool g_shiftDown = false;
+bool g_controlDown = false;
+
+bool AsksForKey(HWND h, UINT vk) {
+    const auto code = ::SendMessage(h, WM_GETDLGCODE, vk, 0);
+    return (code & DLGC_WANTALLKEYS) != 0 || (vk == VK_TAB && (code & DLGC_WANTTAB) != 0);
+}
+
+// The window that takes the key itself rather than the dialog manager: the
+// focused one, or the combo box whose edit part has the focus; null for none.
+HWND WindowWantingKey(HWND focus, UINT vk) {
+    if (!focus || (vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE)) {
+        return nullptr;
+    }
+    if (AsksForKey(focus, vk)) {
+        return focus;
+    }
+    HWND parent = ::GetParent(focus);
+    if (parent && IsClass(parent, kComboBoxClass) && AsksForKey(parent, vk)) {
+        return parent;
+    }
+    return nullptr;
+}
+
+// The modifiers of the key press being delivered, restored when it has been handled.
+class ModifiersHeld {
+public:
+    ModifiersHeld(bool shift, bool control)
+        : m_shift(std::exchange(g_shiftDown, shift)), m_control(std::exchange(g_controlDown, control)) {}
+    ~ModifiersHeld() {
+        g_shiftDown = m_shift;
+        g_controlDown = m_control;
+    }
+    ModifiersHeld(const ModifiersHeld&) = delete;
+    ModifiersHeld& operator=(const ModifiersHeld&) = delete;
+
+private:
+    bool m_shift;
+    bool m_control;
+};
+} // namespace
+
+bool IsShiftDown() {
+    return g_shiftDown;
+}
+
+bool IsControlDown() {
+    return g_controlDown;
+}
+
 InputResult PressKey(UINT vk, bool shift, bool control) {
     HWND focus = ::GetFocus();
+    if (HWND wanting = control ? nullptr : WindowWantingKey(focus, vk)) {
+        const ModifiersHeld held(shift, control);
+        ::SendMessage(wanting, WM_KEYDOWN, vk, 0);
+        return InputResult::Ok();
+    }
     HWND modal = ActiveModalWindow();
     HWND top = focus ? TopLevelOf(focus) : modal;
     if (!top) {
@@ -401,7 +460,7 @@ char MnemonicOf(std::string_view text) {
             ++i;
             continue;
         }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        return tp::ascii::ToLower(text[i + 1]);
     }
     return 0;
 }
@@ -428,7 +487,7 @@ HWND FindMnemonicTarget(HWND container, char letter) {
 } // namespace
 
 InputResult PressMnemonic(char letter) {
-    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const char wanted = tp::ascii::ToLower(letter);
     HWND focus = ::GetFocus();
     HWND top = focus ? TopLevelOf(focus) : ActiveModalWindow();
     if (!top) {

@@ -46,12 +46,18 @@ InputResult SetCheck(HWND hWnd, CheckState state);
 InputResult Focus(HWND hWnd);
 // Selects a tab of a tab control, or of a property sheet's tab control, as a click on it does.
 InputResult SelectTab(HWND hTabOrSheet, int index);
-// Clicks a row of a list view (selects and focuses it, LVN_ITEMCHANGED, NM_CLICK).
-InputResult SelectListRow(HWND hList, int row);
+// Clicks a row of a list view (selects and focuses it, LVN_ITEMCHANGED, NM_CLICK
+// naming the column clicked).
+InputResult SelectListRow(HWND hList, int row, int column = 0);
 // A key press for the focused window: Tab and Shift+Tab walk the tab order,
 // Enter presses the default button, Escape cancels, Space clicks a focused button,
-// Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab.
+// Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab. A window that
+// asks for the key (WM_GETDLGCODE: DLGC_WANTALLKEYS, or DLGC_WANTTAB for Tab)
+// gets it as WM_KEYDOWN instead, as an in-cell editor does.
 InputResult PressKey(UINT vk, bool shift = false, bool control = false);
+// Whether Shift or Ctrl is held during the key press being delivered.
+bool IsShiftDown();
+bool IsControlDown();
 
 // Alt+letter: the control whose label has that mnemonic ("&Width:" has W),
 // in the active page of a sheet, then the sheet or dialog itself. A static

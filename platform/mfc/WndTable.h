@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Gdi.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/text/Ascii.h"
 
 #include <memory>
 #include <string>
@@ -61,6 +62,13 @@ FontSpec TemplateFont(const DialogTemplate& t);
 HWND CreateControl(const char* className, const char* text, DWORD style, DWORD exStyle, const RECT& rect,
                    HWND parent, int id);
 bool DestroyWindowImpl(HWND hWnd);
+// The list that holds the record: its parent's children, or the top-level windows.
+std::vector<std::unique_ptr<WindowRecord>>& SiblingList(WindowRecord& rec);
+// Takes the record out of that list; the caller owns it.
+std::unique_ptr<WindowRecord> Unlink(WindowRecord* rec);
+bool IsSelfOrDescendant(HWND ancestor, HWND hWnd);
+// The screen position of the client area of rec (its and its ancestors' offsets).
+POINT ClientOrigin(WindowRecord* rec);
 std::size_t LiveCount();
 std::vector<WindowRecord*> TopLevelRecords();
 
@@ -100,9 +108,9 @@ void NotifyCreated(HWND hWnd);
 void NotifyDestroyed(HWND hWnd);
 
 // Text helpers shared by the controls.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-int CompareNoCase(std::string_view a, std::string_view b);
+using tp::ascii::CompareNoCase;
+using tp::ascii::EqualsNoCase;
+using tp::ascii::StartsWithNoCase;
 // Copies text into a caller's buffer of `size` chars (terminated); answers the chars copied.
 int CopyOut(const std::string& text, char* buffer, std::size_t size);
 // The same for the pszText buffer of an item structure, cchTextMax chars (none when negative).
@@ -125,6 +133,8 @@ void GotoDlgCtrl(HWND hCtrl);
 bool DialogManager(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 HWND SetFocusImpl(HWND hWnd);
+// Clears the focus, without notifications, when it is in hWnd or below it.
+void ForgetFocusWithin(HWND hWnd);
 HWND GetFocusImpl();
 
 // The combo box that a window belongs to (itself or its edit part's parent), or nullptr.

@@ -2,6 +2,7 @@
 #include "app/OpenedPage.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
+#include "host/doc/PageFile.h"
 #include "host/tree/PageTree.h"
 
 #include <filesystem>
@@ -103,6 +104,32 @@ TEST_F(OpenedPageTest, AFailedSaveSaysWhyAndKeepsTheFile) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->exitCode, kExitFileError);
     EXPECT_GT(failure->message.size(), std::string("tagprops: ").size());
+}
+
+// Another program writes the page between our reading and our rename (the
+// save path's test hook is that program): nothing is saved, exit 1.
+TEST_F(OpenedPageTest, APageChangedOnDiskIsNotOverwritten) {
+    Options options;
+    options.page = Write("c.html", "<p id=x>text</p>");
+    OpenedPage page;
+    ASSERT_FALSE(page.Open(options));
+    ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "id", "y"));
+    tp::doc::PageFile::SetBeforeChangeCheckForTesting(
+        [](const fs::path& path) { std::ofstream(path, std::ios::binary | std::ios::trunc) << "theirs"; });
+    std::optional<Failure> failure = page.Save(options.page);
+    tp::doc::PageFile::SetBeforeChangeCheckForTesting({});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(kExitFileError, failure->exitCode);
+    EXPECT_TRUE(page.ChangedOnDisk());
+    EXPECT_NE(std::string::npos,
+              failure->message.find("the page changed on disk since it was opened; nothing was saved"));
+    std::ifstream in(options.page, std::ios::binary);
+    EXPECT_EQ("theirs", std::string(std::istreambuf_iterator<char>(in), {}));
+
+    // Overwriting is the user's choice; later saves compare with what it wrote.
+    ASSERT_FALSE(page.Save(options.page, true));
+    ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "id", "z"));
+    ASSERT_FALSE(page.Save(options.page));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "framework/HTMLTagPropertyPage.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/ResourceModule.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "platform/win/FontEnum.h"
 #include "res/resource.h"
 #include "tests/controls/ControlTestPage.h"
-#include "tests/sheet/DesignSupport.h"
+#include "tests/support/DesignSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // write for value and flag controls, with the page text after OK compared byte
 // for byte.
 
-#include "tests/sheet/SheetTestSupport.h"
-#include "tests/sheet/TestPage.h"
+#include "tests/support/SheetTestSupport.h"
+#include "tests/support/TestPage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // goes when a page opens.
 
 #include "res/resource.h"
-#include "tests/sheet/SheetTestSupport.h"
-#include "tests/sheet/TestPage.h"
+#include "tests/support/SheetTestSupport.h"
+#include "tests/support/TestPage.h"
 
 #include <gtest/gtest.h>
 

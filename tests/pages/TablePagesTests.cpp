@@ -9,7 +9,7 @@
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 // page text after each write compared byte for byte.
 
 #include "platform/mfc/Exceptions.h"
-#include "tests/sheet/DesignSupport.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/DesignSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 

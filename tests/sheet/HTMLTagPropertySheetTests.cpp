@@ -4,8 +4,8 @@
 
 #include "framework/AdvancedPropPage.h"
 #include "sheet/IDPropPage.h"
-#include "tests/sheet/DesignSupport.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/DesignSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tools/rc/Compiler.h"
 
+#include "platform/text/Ascii.h"
 #include "tools/rc/Lexer.h"
 #include "tools/rc/ScriptParser.h"
 
@@ -25,8 +26,8 @@ std::string FirstWord(const std::string& text, size_t& rest) {
     return text.substr(0, end);
 }
 
-bool IsWindowsResourceHeader(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+bool IsWindowsResourceHeader(std::string_view header) {
+    const std::string name = tp::ascii::Lower(header);
     for (const char* header : {"windows.h", "winres.h", "winresrc.h", "afxres.h", "commctrl.h", "winuser.h"})
         if (name == header)
             return true;

@@ -1,5 +1,6 @@
 #include "tools/rc/ScriptParser.h"
 
+#include "platform/text/Ascii.h"
 #include "tools/rc/StyleTable.h"
 
 #include <algorithm>
@@ -55,9 +56,7 @@ const ControlStatement* FindStatement(const std::string& keyword) {
 // The predefined window classes are spelled in upper case in templates, as the
 // window model compares them; other classes (common controls) keep their case.
 std::string CanonicalClass(const std::string& name) {
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
+    const std::string upper = tp::ascii::Upper(name);
     for (const char* predefined : {"BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR"})
         if (upper == predefined)
             return upper;

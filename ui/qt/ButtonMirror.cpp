@@ -2,9 +2,11 @@
 
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/WindowMirror.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +16,12 @@ namespace tagprops::qt {
 namespace {
 
 // A group box frame with its title; it holds no widgets (the controls inside
-// are its siblings in the model) and lets clicks through to them.
-class GroupBoxWidget : public QWidget {
+// are its siblings in the model) and lets clicks through to them. A QGroupBox
+// so that screen readers announce a group by its title (given to Qt without
+// '&': the model's mnemonics are the only ones).
+class GroupBoxWidget : public QGroupBox {
 public:
-    explicit GroupBoxWidget(QWidget* parent) : QWidget(parent) {
+    explicit GroupBoxWidget(QWidget* parent) : QGroupBox(parent) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -25,6 +29,7 @@ public:
     void SetTitle(const QString& title) {
         if (title != m_title) {
             m_title = title;
+            setTitle(WithoutMnemonic(title));
             update();
         }
     }

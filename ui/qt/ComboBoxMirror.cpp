@@ -1,12 +1,16 @@
 #include "ui/qt/ComboBoxMirror.h"
 
+#include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Wnd.h"
 #include "ui/qt/EditMirror.h"
 #include "ui/qt/FontMapper.h"
 #include "ui/qt/WindowMirror.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <functional>
 
@@ -150,8 +154,31 @@ void ComboBoxMirror::SyncContent() {
     const QString text = IsEditable() ? combo->lineEdit()->text() : QString();
     combo->clear();
     combo->addItems(items);
+    ShowSwatches();
     if (IsEditable()) {
         combo->lineEdit()->setText(text);
+    }
+}
+
+void ComboBoxMirror::ShowSwatches() {
+    QComboBox* combo = Combo();
+    const auto* swatches = dynamic_cast<const mfc::IItemSwatches*>(CWnd::FromHandlePermanent(m_hWnd));
+    if (!combo || !swatches) {
+        return;
+    }
+    const int side = std::max(8, combo->fontMetrics().height() - 4);
+    combo->setIconSize(QSize(side, side));
+    for (int i = 0; i < combo->count(); ++i) {
+        COLORREF color = 0;
+        if (!swatches->ItemSwatch(i, &color)) {
+            continue;
+        }
+        QPixmap swatch(side, side);
+        swatch.fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        QPainter painter(&swatch);
+        painter.setPen(combo->palette().color(QPalette::WindowText));
+        painter.drawRect(0, 0, side - 1, side - 1);
+        combo->setItemIcon(i, QIcon(swatch));
     }
 }
 

@@ -21,6 +21,8 @@ public:
 
     // Called by the edit part when its text, selection or style changed.
     void SyncEditPart();
+    // A colour list (mfc::IItemSwatches) shows a swatch beside each colour's name.
+    void ShowSwatches();
 
 protected:
     void SyncText() override;

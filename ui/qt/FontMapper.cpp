@@ -1,5 +1,7 @@
 #include "ui/qt/FontMapper.h"
 
+#include "platform/text/Ascii.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <algorithm>
@@ -12,13 +14,8 @@ namespace {
 bool IsDialogFace(std::string_view face) {
     static constexpr std::array<std::string_view, 7> kFaces = {
         "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "Tahoma", "Segoe UI", ""};
-    return std::any_of(kFaces.begin(), kFaces.end(), [&](std::string_view known) {
-        return known.size() == face.size() &&
-               std::equal(known.begin(), known.end(), face.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) ==
-                          std::tolower(static_cast<unsigned char>(b));
-               });
-    });
+    return std::any_of(kFaces.begin(), kFaces.end(),
+                       [&](std::string_view known) { return tp::ascii::EqualsNoCase(known, face); });
 }
 
 // Templates are designed for 8-point faces; a dialog face scales from there.

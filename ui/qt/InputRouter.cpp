@@ -23,35 +23,9 @@ bool IsClass(HWND h, const char* name) {
     return mfc::WindowClassName(h) == name;
 }
 
-// An in-cell editor lives inside a list view (a combo box's edit part one level deeper).
-bool IsInCellEditor(HWND h) {
-    for (int depth = 0; h && depth < 3; ++depth) {
-        HWND parent = (StyleOf(h) & WS_CHILD) ? ::GetParent(h) : nullptr;
-        if (parent && IsClass(parent, mfc::kListViewClass)) {
-            return true;
-        }
-        h = parent;
-    }
-    return false;
-}
-
-bool WantsAllKeys(HWND h) {
-    return (::SendMessage(h, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS) != 0;
-}
-
 bool IsInPopup(QObject* watched) {
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget && widget->window() && (widget->window()->windowType() == Qt::Popup);
-}
-
-// A key as the model sends it to the focused window.
-mfc::InputResult SendKeyDown(UINT vk) {
-    HWND focus = ::GetFocus();
-    if (!focus) {
-        return mfc::InputResult::Refused("no window has the focus");
-    }
-    ::SendMessage(focus, WM_KEYDOWN, vk, 0);
-    return mfc::InputResult::Ok();
 }
 
 mfc::InputResult StepTab(HWND tab, int step) {
@@ -154,21 +128,34 @@ bool InputRouter::OnKeyPress(QObject* watched, QKeyEvent* event) {
         const bool back = key == Qt::Key_PageUp;
         return deliver([back] { return mfc::PressKey(VK_TAB, back, true); });
     }
+    // The model's dialog manager decides: the default button, Cancel, or the
+    // window that wants the key (an in-cell editor).
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (focus && IsClass(focus, mfc::kEditClass) && (StyleOf(focus) & ES_MULTILINE) &&
             (StyleOf(focus) & ES_WANTRETURN)) {
             return false;
         }
-        if (focus && (IsInCellEditor(focus) || WantsAllKeys(focus))) {
-            return deliver([] { return SendKeyDown(VK_RETURN); });
-        }
         return deliver([] { return mfc::PressKey(VK_RETURN); });
     }
     if (key == Qt::Key_Escape) {
-        if (focus && (IsInCellEditor(focus) || WantsAllKeys(focus))) {
-            return deliver([] { return SendKeyDown(VK_ESCAPE); });
-        }
         return deliver([] { return mfc::PressKey(VK_ESCAPE); });
+    }
+    // On a grid, F2 and a typed character start editing the focused cell.
+    if (focus && IsClass(focus, mfc::kListViewClass) && !alt && !control) {
+        if (key == Qt::Key_F2) {
+            return deliver([focus] {
+                ::SendMessage(focus, WM_KEYDOWN, VK_F2, 0);
+                return mfc::InputResult::Ok();
+            });
+        }
+        const QString text = event->text();
+        if (!text.isEmpty() && text[0].isPrint()) {
+            const char32_t typed = text.toUcs4().value(0);
+            return deliver([focus, typed] {
+                ::SendMessage(focus, WM_CHAR, static_cast<WPARAM>(typed), 0);
+                return mfc::InputResult::Ok();
+            });
+        }
     }
     if (focus && IsClass(focus, mfc::kTabControlClass) && !alt && !control &&
         (key == Qt::Key_Left || key == Qt::Key_Right)) {

@@ -2,12 +2,15 @@
 
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/Mnemonics.h"
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/StaticMirror.h"
 
 #include <QFontMetrics>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
+#include <map>
 
 namespace tagprops::qt {
 namespace {
@@ -18,17 +21,6 @@ QString Name(HWND h) {
         .arg(QString::fromUtf8(mfc::WindowClassName(h).c_str()))
         .arg(::GetDlgCtrlID(h))
         .arg(text);
-}
-
-QString Plain(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 DWORD StyleOf(HWND h) {
@@ -84,7 +76,7 @@ std::optional<QString> LabelProblem(HWND h, const QWidget& widget) {
     } else if (mfc::IsGroupBoxStyle(style)) {
         extra = 16;
     }
-    const int width = metrics.horizontalAdvance(Plain(text)) + extra;
+    const int width = metrics.horizontalAdvance(WithoutMnemonic(text)) + extra;
     if (width > area.width() || metrics.height() > area.height()) {
         return QStringLiteral("needs %1x%2, has %3x%4")
             .arg(width)
@@ -95,6 +87,66 @@ std::optional<QString> LabelProblem(HWND h, const QWidget& widget) {
     return std::nullopt;
 }
 
+struct Placed {
+    HWND hWnd;
+    QRect rect;
+};
+
+bool IsGroupBox(HWND h) {
+    return mfc::WindowClassName(h) == mfc::kButtonClass && mfc::IsGroupBoxStyle(StyleOf(h));
+}
+
+// A control that reaches into a group box lies wholly inside its frame: below
+// its title, inside its side lines, and half a line of text above its bottom
+// line (a field flush with the line reads as sitting on it).
+void CheckGroups(const QtDisplay& display, QWidget* area, HWND container, const std::vector<Placed>& placed,
+                 std::vector<LayoutProblem>& problems) {
+    for (HWND box : mfc::ChildWindows(container)) {
+        QWidget* widget = display.WidgetOf(box);
+        if (!IsGroupBox(box) || !widget || !widget->isVisibleTo(area)) {
+            continue;
+        }
+        const QRect frame = widget->geometry();
+        const int line = QFontMetrics(widget->font()).height();
+        const QRect inside = frame.adjusted(2, line, -2, -std::max(2, line / 2));
+        for (const Placed& control : placed) {
+            if (control.rect.intersects(frame) && !inside.contains(control.rect)) {
+                problems.push_back(
+                    {QStringLiteral("group"), Name(control.hWnd) + " is not inside " + Name(box)});
+            }
+        }
+    }
+}
+
+// Labels that start at one x have their fields start at one x: a page's
+// fields line up in columns.
+void CheckColumns(const QtDisplay& display, QWidget* area, HWND container,
+                  std::vector<LayoutProblem>& problems) {
+    std::map<int, std::map<int, HWND>> fieldsByLabelX; // label x -> field x -> a field there
+    for (const LabelledControl& pair : LabelledControls(container)) {
+        QWidget* label = display.WidgetOf(pair.label);
+        QWidget* field = display.WidgetOf(pair.control);
+        if (!label || !field || !label->isVisibleTo(area) || !field->isVisibleTo(area) ||
+            IsGroupBox(pair.control)) {
+            continue;
+        }
+        fieldsByLabelX[label->geometry().left()].emplace(field->geometry().left(), pair.control);
+    }
+    for (const auto& [labelX, fields] : fieldsByLabelX) {
+        if (fields.size() < 2) {
+            continue;
+        }
+        QStringList starts;
+        for (const auto& [fieldX, field] : fields) {
+            starts.push_back(QStringLiteral("%1 at x=%2").arg(Name(field)).arg(fieldX));
+        }
+        problems.push_back(
+            {QStringLiteral("column"), QStringLiteral("labels at x=%1 have fields at different x: %2")
+                                           .arg(labelX)
+                                           .arg(starts.join(QStringLiteral(", ")))});
+    }
+}
+
 } // namespace
 
 std::vector<LayoutProblem> CheckLayout(const QtDisplay& display, QWidget* area) {
@@ -103,10 +155,6 @@ std::vector<LayoutProblem> CheckLayout(const QtDisplay& display, QWidget* area) 
     if (!container) {
         return problems;
     }
-    struct Placed {
-        HWND hWnd;
-        QRect rect;
-    };
     std::vector<Placed> placed;
     for (HWND child : mfc::ChildWindows(container)) {
         QWidget* widget = display.WidgetOf(child);
@@ -128,6 +176,8 @@ std::vector<LayoutProblem> CheckLayout(const QtDisplay& display, QWidget* area) 
             }
         }
     }
+    CheckGroups(display, area, container, placed, problems);
+    CheckColumns(display, area, container, problems);
     return problems;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Checks that a dialog drawn by the Qt display reads well: every label's text
-// fits inside its control's rectangle with the font it is drawn in, and no two
+// fits inside its control's rectangle with the font it is drawn in, no two
 // controls cover each other (frames such as group boxes and tab panes may hold
-// controls; they are not counted).
+// controls; they are not counted), every control that reaches into a group box
+// lies inside its frame, and labels that start at one x have their fields start
+// at one x (columns).
 
 #include <QString>
 #include <vector>
@@ -14,7 +16,7 @@ namespace tagprops::qt {
 class QtDisplay;
 
 struct LayoutProblem {
-    QString what; // "label", "overlap"
+    QString what; // "label", "overlap", "group", "column"
     QString detail;
 };
 

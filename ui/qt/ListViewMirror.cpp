@@ -1,5 +1,6 @@
 #include "ui/qt/ListViewMirror.h"
 
+#include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/Wnd.h"
 #include "ui/qt/FontMapper.h"
@@ -44,6 +45,32 @@ CListCtrl* ListOf(HWND hWnd) {
     return dynamic_cast<CListCtrl*>(CWnd::FromHandle(hWnd));
 }
 
+const mfc::IGridAutomation* GridOf(HWND hWnd) {
+    return dynamic_cast<const mfc::IGridAutomation*>(CWnd::FromHandlePermanent(hWnd));
+}
+
+// A cell shows the model's text, or greyed, the grid's hint in the empty
+// first cell of its entry row.
+void ShowCell(QTableWidgetItem& item, const QString& text, const QString& hint) {
+    const bool hinted = text.isEmpty() && !hint.isEmpty();
+    const QString shown = hinted ? hint : text;
+    if (item.text() != shown) {
+        item.setText(shown);
+    }
+    if (item.data(Qt::UserRole).toBool() == hinted) {
+        return;
+    }
+    item.setData(Qt::UserRole, hinted);
+    QFont font = item.font();
+    font.setItalic(hinted);
+    item.setFont(font);
+    if (hinted) {
+        item.setForeground(QPalette().brush(QPalette::Disabled, QPalette::Text));
+    } else {
+        item.setData(Qt::ForegroundRole, QVariant());
+    }
+}
+
 } // namespace
 
 ListViewMirror::ListViewMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
@@ -63,6 +90,8 @@ ListViewMirror::ListViewMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setStretchLastSection(false);
     QObject::connect(table, &QTableWidget::itemSelectionChanged, table, [this] { OnSelectionChanged(); });
+    QObject::connect(table, &QTableWidget::cellPressed, table,
+                     [this](int row, int column) { OnCellPressed(row, column); });
     table->viewport()->installEventFilter(
         new DoubleClickFilter(table, [this](int row, int column) { OnDoubleClicked(row, column); }));
     QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, table,
@@ -125,6 +154,25 @@ void ListViewMirror::SyncGeometry() {
         // Rows tall enough for the font and for an in-cell editor.
         table->verticalHeader()->setDefaultSectionSize(std::max(modelRowHeight, metrics.height() + 8));
         table->verticalHeader()->setMinimumSectionSize(1);
+        if (table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            FitLastColumn();
+        }
+    }
+}
+
+void ListViewMirror::FitLastColumn() {
+    QTableWidget* table = Table();
+    const int columns = table ? table->columnCount() : 0;
+    if (columns == 0) {
+        return;
+    }
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        total += table->columnWidth(c);
+    }
+    const int room = table->viewport()->width();
+    if (total > room) {
+        table->setColumnWidth(columns - 1, std::max(0, table->columnWidth(columns - 1) - (total - room)));
     }
 }
 
@@ -179,24 +227,31 @@ void ListViewMirror::SyncContent() {
         table->setRowCount(rows);
     }
     // Columns fitted to the list by the model fit without a scroll bar; the
-    // frame Qt draws inside the list's rectangle is not the model's to know.
+    // frame Qt draws inside the list's rectangle is not the model's to know, so
+    // the last column gives up those pixels (else a click on it scrolls the
+    // table sideways and the cells no longer lie under their editors).
     int total = 0;
     for (int c = 0; c < columns; ++c) {
         total += table->columnWidth(c);
     }
-    table->setHorizontalScrollBarPolicy(total <= ModelRect().width() ? Qt::ScrollBarAlwaysOff
-                                                                     : Qt::ScrollBarAsNeeded);
+    const bool fitted = total <= ModelRect().width();
+    table->setHorizontalScrollBarPolicy(fitted ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (fitted) {
+        FitLastColumn();
+    }
+    const mfc::IGridAutomation* grid = GridOf(m_hWnd);
+    const int entryRow = grid ? grid->EntryRow() : -1;
+    const QString hint = grid ? FromModel(grid->EntryRowHint()) : QString();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const QString text = FromModel(list->GetItemText(r, c).View());
             QTableWidgetItem* item = table->item(r, c);
             if (!item) {
-                item = new QTableWidgetItem(text);
+                item = new QTableWidgetItem;
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 table->setItem(r, c, item);
-            } else if (item->text() != text) {
-                item->setText(text);
             }
+            ShowCell(*item, FromModel(list->GetItemText(r, c).View()),
+                     r == entryRow && c == 0 ? hint : QString());
         }
     }
     PlaceChildren();
@@ -226,8 +281,11 @@ void ListViewMirror::SyncSelection() {
     }
     const int focused =
         static_cast<int>(::SendMessage(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
-    if (focused >= 0 && focused < rows && table->currentRow() != focused) {
-        table->selectionModel()->setCurrentIndex(table->model()->index(focused, 0),
+    const mfc::IGridAutomation* grid = GridOf(m_hWnd);
+    const int column = std::clamp(grid ? grid->FocusedColumn() : 0, 0, std::max(0, table->columnCount() - 1));
+    if (focused >= 0 && focused < rows &&
+        (table->currentRow() != focused || table->currentColumn() != column)) {
+        table->selectionModel()->setCurrentIndex(table->model()->index(focused, column),
                                                  QItemSelectionModel::NoUpdate);
     }
 }
@@ -246,7 +304,18 @@ void ListViewMirror::OnSelectionChanged() {
         return;
     }
     const HWND hWnd = m_hWnd;
-    Deliver([hWnd, row] { return mfc::SelectListRow(hWnd, row); });
+    const int column = std::max(0, table->currentColumn());
+    Deliver([hWnd, row, column] { return mfc::SelectListRow(hWnd, row, column); });
+}
+
+void ListViewMirror::OnCellPressed(int row, int column) {
+    // A click on another cell of the selected row only moves the focused cell.
+    const mfc::IGridAutomation* grid = GridOf(m_hWnd);
+    if (!AcceptsInput() || row != ModelSelectedRow() || !grid || grid->FocusedColumn() == column) {
+        return;
+    }
+    const HWND hWnd = m_hWnd;
+    Deliver([hWnd, row, column] { return mfc::SelectListRow(hWnd, row, column); });
 }
 
 void ListViewMirror::OnDoubleClicked(int row, int column) {
@@ -255,7 +324,7 @@ void ListViewMirror::OnDoubleClicked(int row, int column) {
     }
     const HWND hWnd = m_hWnd;
     Deliver([hWnd, row, column] {
-        if (mfc::InputResult selected = mfc::SelectListRow(hWnd, row); !selected) {
+        if (mfc::InputResult selected = mfc::SelectListRow(hWnd, row, column); !selected) {
             return selected;
         }
         HWND parent = ::GetParent(hWnd);

@@ -148,6 +148,11 @@ void MirroredWindow::SyncFocus() {
         return;
     }
     WindowMirror::ApplyScope scope(m_mirror);
+    // The model moves the focus as a dialog manager does, mostly for keys
+    // (Tab, mnemonics, a control refusing its value): the style then draws the
+    // focus frame on buttons, boxes and tab bars, which it leaves out after
+    // focus changes it did not see come from the keyboard.
+    target->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
     target->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/qt/FontMapper.h"
 
 #include <QString>
+#include <optional>
 
 namespace tagprops::qt {
 namespace {
@@ -26,18 +27,23 @@ bool IsButton(HWND h) {
     return mfc::WindowClassName(h) == mfc::kButtonClass && !mfc::IsGroupBoxStyle(StyleOf(h));
 }
 
-// The control a label names: the first one after it that a person can reach.
-HWND ControlAfter(const std::vector<HWND>& siblings, std::size_t label) {
+// The control after a label: the first one that is no label or static text.
+std::optional<std::size_t> ControlIndexAfter(const std::vector<HWND>& siblings, std::size_t label) {
     for (std::size_t i = label + 1; i < siblings.size(); ++i) {
-        if (IsLabel(siblings[i]) || mfc::WindowClassName(siblings[i]) == mfc::kStaticClass) {
-            continue;
+        if (!IsLabel(siblings[i]) && mfc::WindowClassName(siblings[i]) != mfc::kStaticClass) {
+            return i;
         }
-        if (mfc::WhyUnreachable(siblings[i]).empty()) {
-            return siblings[i];
-        }
+    }
+    return std::nullopt;
+}
+
+// The control a label names: the first one after it, when a person can reach it.
+HWND ControlAfter(const std::vector<HWND>& siblings, std::size_t label) {
+    const std::optional<std::size_t> index = ControlIndexAfter(siblings, label);
+    if (!index || !mfc::WhyUnreachable(siblings[*index]).empty()) {
         return nullptr;
     }
-    return nullptr;
+    return siblings[*index];
 }
 
 HWND FindIn(HWND container, char32_t letter) {
@@ -61,6 +67,34 @@ HWND FindIn(HWND container, char32_t letter) {
 }
 
 } // namespace
+
+std::vector<LabelledControl> LabelledControls(HWND container) {
+    std::vector<LabelledControl> pairs;
+    const std::vector<HWND> children = mfc::ChildWindows(container);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (mfc::WindowClassName(children[i]) != mfc::kStaticClass || mfc::WindowText(children[i]).empty()) {
+            continue;
+        }
+        const std::optional<std::size_t> control = ControlIndexAfter(children, i);
+        // Only the static text right before a control names it (not a heading further up).
+        if (control && *control == i + 1) {
+            pairs.push_back({children[i], children[*control]});
+        }
+    }
+    return pairs;
+}
+
+QString WithoutMnemonic(const QString& label) {
+    QString out;
+    out.reserve(label.size());
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) {
+            ++i;
+        }
+        out += label[i];
+    }
+    return out;
+}
 
 char32_t MnemonicOf(std::string_view label) {
     const QString text = FromModel(label);

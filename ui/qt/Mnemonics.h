@@ -5,6 +5,9 @@
 
 #include "platform/mfc/UserInput.h"
 
+#include <QString>
+#include <vector>
+
 namespace tagprops::qt {
 
 // The control a mnemonic names in the modal window (the active page first, then
@@ -12,6 +15,15 @@ namespace tagprops::qt {
 HWND FindMnemonicTarget(HWND modalWindow, char32_t letter);
 // The letter a label marks with '&' (lower case), or 0.
 char32_t MnemonicOf(std::string_view label);
+// A label as a person reads it: "&&" is '&', a single '&' is dropped.
+QString WithoutMnemonic(const QString& label);
+// Each static text of the container and the control right after it in z-order,
+// the one its mnemonic focuses (whether or not it can be reached now).
+struct LabelledControl {
+    HWND label;
+    HWND control;
+};
+std::vector<LabelledControl> LabelledControls(HWND container);
 // Carries out the mnemonic: focus (edits select their text) or click.
 mfc::InputResult PressMnemonic(HWND modalWindow, char32_t letter);
 

@@ -191,7 +191,7 @@ QWidget* QtDisplay::ParentFor(HWND owner) const {
 }
 
 int QtDisplay::ShowMessageBox(const mfc::MessageBoxRequest& request) {
-    return ShowQtMessageBox(request, ParentFor(request.owner), [this](QDialog& dialog) {
+    const int answer = ShowQtMessageBox(request, ParentFor(request.owner), [this](QDialog& dialog) {
         // Without a step to answer it, a box takes its default button, as a scripted run does.
         RunDialog(dialog, [](QDialog& box) {
             auto& messageBox = static_cast<QMessageBox&>(box);
@@ -202,11 +202,16 @@ int QtDisplay::ShowMessageBox(const mfc::MessageBoxRequest& request) {
             }
         });
     });
+    GiveInputBack();
+    return answer;
 }
 
 mfc::ChooserAnswer QtDisplay::Choose(const mfc::ChooserRequest& request) {
-    return ChooseWithQt(request, ParentFor(request.owner),
-                        [this](QDialog& dialog) { RunDialog(dialog, [](QDialog& d) { d.reject(); }); });
+    mfc::ChooserAnswer answer = ChooseWithQt(request, ParentFor(request.owner), [this](QDialog& dialog) {
+        RunDialog(dialog, [](QDialog& d) { d.reject(); });
+    });
+    GiveInputBack();
+    return answer;
 }
 
 void QtDisplay::ShowHelp(HWND owner, const std::string& topic) {
@@ -238,12 +243,21 @@ void QtDisplay::OnModalLoopEnded(HWND hWnd, int) {
         WindowMirror::ApplyScope scope(*m_mirror);
         widget->hide();
     }
-    // The dialog it was opened from takes the input again, with the model's focus.
-    if (QWidget* outer = m_mirror->WidgetOf(mfc::ActiveModalWindow())) {
-        outer->activateWindow();
-        if (MirroredWindow* focus = m_mirror->Find(::GetFocus())) {
-            focus->SyncFocus();
-        }
+    GiveInputBack();
+}
+
+void QtDisplay::GiveInputBack() {
+    // The dialog a box or dialog was opened from takes the input again, with the
+    // model's focus and, in an edit, the model's selection (a refused value is
+    // selected, so that typing replaces it).
+    QWidget* outer = m_mirror->WidgetOf(mfc::ActiveModalWindow());
+    if (!outer) {
+        return;
+    }
+    outer->activateWindow();
+    if (MirroredWindow* focus = m_mirror->Find(::GetFocus())) {
+        focus->SyncFocus();
+        focus->Sync(WindowChange::Selection);
     }
 }
 

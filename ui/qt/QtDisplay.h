@@ -74,6 +74,7 @@ private:
     // Runs a Qt dialog modally: exec() for a person, the next steps when scripted.
     void RunDialog(QDialog& dialog, const std::function<void(QDialog&)>& whenNoStepsLeft);
     QWidget* ParentFor(HWND owner) const;
+    void GiveInputBack();
 
     std::unique_ptr<FontMapper> m_fonts;
     std::unique_ptr<WindowMirror> m_mirror;

@@ -1,7 +1,9 @@
 #include "ui/qt/StaticMirror.h"
 
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/Mnemonics.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,11 +11,15 @@
 namespace tagprops::qt {
 namespace {
 
-class StaticWidget : public QWidget {
+// Drawn here rather than by QLabel (Windows' wrapping and mnemonics); a label
+// all the same, so that screen readers read its text and find its buddy. Its
+// QLabel text has no '&': the model's mnemonics are the only ones.
+class StaticWidget : public QLabel {
 public:
-    explicit StaticWidget(QWidget* parent) : QWidget(parent) {
+    explicit StaticWidget(QWidget* parent) : QLabel(parent) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTextFormat(Qt::PlainText);
     }
 
     void SetContent(const QString& text, DWORD style) {
@@ -22,6 +28,7 @@ public:
         }
         m_text = text;
         m_style = style;
+        setText((style & SS_NOPREFIX) ? text : WithoutMnemonic(text));
         update();
     }
 

@@ -1,7 +1,9 @@
 #include "ui/qt/WindowMirror.h"
 
+#include "platform/mfc/Dialog.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/Wnd.h"
+#include "ui/qt/AccessibleNames.h"
 #include "ui/qt/ButtonMirror.h"
 #include "ui/qt/ComboBoxMirror.h"
 #include "ui/qt/DialogMirror.h"
@@ -212,6 +214,11 @@ void WindowMirror::OnChanged(HWND hWnd, WindowChange what) {
         }
         return;
     }
+    // A label's text names the control after it; a group's title its members.
+    if (what == WindowChange::Text && !mirror->IsTopLevel() &&
+        (IsClass(hWnd, mfc::kStaticClass) || IsClass(hWnd, mfc::kButtonClass))) {
+        m_restack.insert(::GetParent(hWnd));
+    }
     mirror->Sync(what);
 }
 
@@ -237,7 +244,7 @@ void WindowMirror::Deliver(HWND target, const std::function<mfc::InputResult()>&
         mfc::MessageBoxRequest request;
         request.owner = mfc::ActiveModalWindow();
         request.text = *failure;
-        request.caption = "tagprops";
+        request.caption = mfc::MessageBoxCaption(request.owner);
         request.style = MB_OK | MB_ICONEXCLAMATION;
         mfc::GetDisplay().ShowMessageBox(request);
     }
@@ -275,6 +282,7 @@ void WindowMirror::Restack(HWND parent) {
             mirror->Widget()->lower();
         }
     }
+    NameControls(*this, parent);
 }
 
 void WindowMirror::DeleteRetired() {

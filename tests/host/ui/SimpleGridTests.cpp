@@ -238,3 +238,197 @@ TEST(Grid, LeavingTheCellEditorCommitsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A person's keys and clicks on the grid, as the display delivers them.
+using Step = std::function<void(CSimpleGrid&)>;
+
+Step DoubleClick(int row, int column) {
+    return [row, column](CSimpleGrid& grid) {
+        ASSERT_TRUE(mfc::SelectListRow(grid.GetSafeHwnd(), row, column).ok);
+        NMITEMACTIVATE activate;
+        activate.hdr.hwndFrom = grid.GetSafeHwnd();
+        activate.hdr.idFrom = kGridId;
+        activate.hdr.code = NM_DBLCLK;
+        activate.iItem = row;
+        activate.iSubItem = column;
+        grid.GetParent()->SendMessage(WM_NOTIFY, kGridId, reinterpret_cast<LPARAM>(&activate));
+    };
+}
+Step Click(int row, int column) {
+    return [row, column](CSimpleGrid& grid) {
+        ASSERT_TRUE(mfc::SelectListRow(grid.GetSafeHwnd(), row, column).ok);
+    };
+}
+Step Key(UINT vk, bool shift = false) {
+    return [vk, shift](CSimpleGrid&) { ASSERT_TRUE(mfc::PressKey(vk, shift).ok); };
+}
+Step Char(char c) {
+    return [c](CSimpleGrid&) { ::SendMessage(::GetFocus(), WM_CHAR, static_cast<unsigned char>(c), 0); };
+}
+Step Type(std::string text) {
+    return [text](CSimpleGrid&) { ASSERT_TRUE(mfc::TypeText(::GetFocus(), text).ok); };
+}
+
+struct KeyCase {
+    const char* what;
+    std::vector<Step> steps;
+    Rows expected;
+    // Where the focus is after the steps: "editor R C", "grid" or a button's text.
+    // The rows are read after an open editor is committed.
+    std::string focus;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string FocusOf(CSimpleGrid& grid) {
+    HWND focus = ::GetFocus();
+    if (grid.GetCellEditor() && focus == grid.GetCellEditor()->GetSafeHwnd())
+        return "editor " + std::to_string(grid.GetEditRow()) + " " + std::to_string(grid.GetEditColumn());
+    if (focus == grid.GetSafeHwnd())
+        return "grid";
+    return mfc::WindowText(focus);
+}
+
+const KeyCase kKeyCases[] = {
+    {"a double click on a value edits that value, Return commits without closing the dialog",
+     {DoubleClick(1, 1), Type("20"), Key(VK_RETURN)},
+     {"a=1", "b=20"},
+     "grid"},
+    {"a double click on a name edits the name", {DoubleClick(1, 0), Type("c")}, {"a=1", "c=2"}, "editor 1 0"},
+    {"F2 edits the cell last clicked",
+     {Click(0, 1), Key(VK_F2), Type("9"), Key(VK_RETURN)},
+     {"a=9", "b=2"},
+     "grid"},
+    {"a typed character starts editing the focused cell with it",
+     {Click(0, 0), Char('z'), Key(VK_RETURN)},
+     {"z=1", "b=2"},
+     "grid"},
+    {"Tab goes name, value, next row's name; each editor commits",
+     {DoubleClick(0, 0), Type("A"), Key(VK_TAB), Type("10"), Key(VK_TAB), Type("B")},
+     {"A=10", "B=2"},
+     "editor 1 0"},
+    {"Shift+Tab goes back to the previous row's value",
+     {DoubleClick(1, 0), Key(VK_TAB, true), Type("5")},
+     {"a=5", "b=2"},
+     "editor 0 1"},
+    {"Tab through the entry row adds a row and a new entry row",
+     {DoubleClick(2, 0), Type("c"), Key(VK_TAB), Type("3"), Key(VK_TAB)},
+     {"a=1", "b=2", "c=3"},
+     "editor 3 0"},
+    {"Tab past the last cell leaves the grid", {DoubleClick(2, 1), Key(VK_TAB)}, {"a=1", "b=2"}, "&Add"},
+    {"Escape cancels the edit only", {DoubleClick(0, 1), Type("x"), Key(VK_ESCAPE)}, {"a=1", "b=2"}, "grid"},
+};
+
+class GridKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(GridKeyTest, EditsTheCellAPersonMeans) {
+    const KeyCase& c = GetParam();
+    CSimpleGrid grid{GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u};
+    Rows rows;
+    std::string focus;
+    std::size_t ran = 0;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        if (ran < c.steps.size()) {
+            c.steps[ran++](grid);
+            // Idle between inputs, as between a person's key presses.
+            mfc::Action idle;
+            idle.kind = mfc::Action::Kind::Answer;
+            return idle;
+        }
+        ++ran;
+        focus = FocusOf(grid);
+        // What an open editor holds counts as typed: leaving it would commit it.
+        grid.EndEdit(TRUE);
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                           std::string(grid.GetItemText(row, 1)));
+        return std::nullopt;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "only the end of the input closes the dialog";
+    EXPECT_EQ(ran, c.steps.size() + 1) << "the dialog stayed open for every step";
+    EXPECT_EQ(rows, c.expected);
+    EXPECT_EQ(focus, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest, ::testing::ValuesIn(kKeyCases));
+
+TEST(Grid, TheEntryRowHasAHintForTheDisplay) {
+    CSimpleGrid grid{GRID_BUTTON_ADD, 0u};
+    int entryRow = -2;
+    struct Probe : mfc::ActionSource {
+        std::function<void()> check;
+        std::optional<mfc::Action> NextAction() override {
+            check();
+            return std::nullopt;
+        }
+    } source;
+    source.check = [&] { entryRow = grid.EntryRow(); };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    dialog.DoModal();
+    EXPECT_EQ(entryRow, 2);
+    EXPECT_FALSE(grid.EntryRowHint().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A list column whose editor is a drop-down combo box: the focus is in its
+// edit part, and Return and Tab still belong to the grid.
+class DropDownGrid : public CSimpleGrid {
+public:
+    DropDownGrid() : CSimpleGrid(GRID_BUTTON_ADD, 0u) {}
+    int GetColType(int nColumn) override { return nColumn == 1 ? GRID_COL_COMBO : GRID_COL_EDIT; }
+    DWORD GetComboboxStyle(int) override { return CBS_DROPDOWN; }
+};
+
+TEST(Grid, ReturnAndTabInADropDownEditorBelongToTheGrid) {
+    DropDownGrid grid;
+    Rows rows;
+    std::string focus;
+    int stage = 0;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        switch (stage++) {
+        case 0:
+            DoubleClick(0, 1)(grid);
+            Type("typed")(grid);
+            Key(VK_TAB)(grid);
+            focus = FocusOf(grid);
+            Key(VK_RETURN)(grid);
+            break;
+        default:
+            for (int row = 0; row < grid.GetItemCount(); ++row)
+                rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                               std::string(grid.GetItemText(row, 1)));
+            return std::nullopt;
+        }
+        mfc::Action idle;
+        idle.kind = mfc::Action::Kind::Answer;
+        return idle;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Return in the editor did not press OK";
+    EXPECT_EQ(focus, "editor 1 0");
+    EXPECT_EQ(rows, (Rows{"a=typed", "b=2"}));
+}
+
+} // namespace

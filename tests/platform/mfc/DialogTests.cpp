@@ -3,7 +3,7 @@
 // the modal loop with idle time, nested dialogs, escaped exceptions, message
 // boxes, end of input.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Edit.h"
@@ -294,6 +294,7 @@ struct BoxCase {
     std::vector<int> queued;
     int expected;
     bool fails;
+    UINT icon; // the icon shown: the style's, or the one its buttons imply
 };
 
 class MessageBoxTest : public DialogTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -307,17 +308,20 @@ TEST_P(MessageBoxTest, AnswersFromTheQueueOrTheDefaultButton) {
     ASSERT_EQ(m_display.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_display.MessageBoxes()[0].text, "Attribute x has no value.\nGive it one?");
     EXPECT_EQ(m_display.MessageBoxes()[0].answer, c.expected);
+    EXPECT_EQ(m_display.MessageBoxes()[0].style & MB_ICONMASK, c.icon);
     EXPECT_EQ(m_display.Failure().has_value(), c.fails);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageBoxTest,
-    ::testing::Values(BoxCase{"ok_default", MB_OK, {}, IDOK, false},
-                      BoxCase{"yesno_default", MB_YESNO | MB_ICONEXCLAMATION, {}, IDYES, false},
-                      BoxCase{"yesno_second_default", MB_YESNO | MB_DEFBUTTON2, {}, IDNO, false},
-                      BoxCase{"queued_no", MB_YESNO, {IDNO}, IDNO, false},
-                      BoxCase{"yesnocancel_cancel", MB_YESNOCANCEL, {IDCANCEL}, IDCANCEL, false},
-                      BoxCase{"answer_not_a_button", MB_OK, {IDYES}, IDOK, true}),
+    ::testing::Values(
+        BoxCase{"ok_default", MB_OK, {}, IDOK, false, MB_ICONEXCLAMATION},
+        BoxCase{"yesno_default", MB_YESNO | MB_ICONEXCLAMATION, {}, IDYES, false, MB_ICONEXCLAMATION},
+        BoxCase{"yesno_second_default", MB_YESNO | MB_DEFBUTTON2, {}, IDNO, false, MB_ICONQUESTION},
+        BoxCase{"queued_no", MB_YESNO, {IDNO}, IDNO, false, MB_ICONQUESTION},
+        BoxCase{"yesnocancel_cancel", MB_YESNOCANCEL, {IDCANCEL}, IDCANCEL, false, MB_ICONQUESTION},
+        BoxCase{"information", MB_OK | MB_ICONINFORMATION, {}, IDOK, false, MB_ICONINFORMATION},
+        BoxCase{"answer_not_a_button", MB_OK, {IDYES}, IDOK, true, MB_ICONEXCLAMATION}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, AnswerActionsQueueForTheNextMessageBox) {
@@ -338,6 +342,7 @@ TEST_F(DialogTest, AnswerActionsQueueForTheNextMessageBox) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     ASSERT_EQ(m_display.MessageBoxes().size(), 2u);
     EXPECT_EQ(m_display.MessageBoxes()[0].answer, IDNO);
+    EXPECT_EQ(m_display.MessageBoxes()[0].caption, "Test") << "titled as its dialog";
     EXPECT_TRUE(m_display.MessageBoxes()[0].queued);
     EXPECT_EQ(m_display.MessageBoxes()[1].answer, IDYES);
     EXPECT_FALSE(m_display.MessageBoxes()[1].queued);

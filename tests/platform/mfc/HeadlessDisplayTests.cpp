@@ -2,7 +2,7 @@
 // DT_CALCRECT, system metrics, labels as scripts name controls, choosers and
 // help answered and recorded.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Gdi.h"
 #include "platform/mfc/UserInput.h"
 

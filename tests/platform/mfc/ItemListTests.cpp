@@ -1,7 +1,7 @@
 // Combo boxes and list boxes keep their selection on the selected item while
 // other items are inserted and deleted, and both answer the same errors.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/ListBox.h"
 

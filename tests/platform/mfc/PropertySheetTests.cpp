@@ -3,7 +3,7 @@
 // notifications to every page whose window exists, the sheet messages, idle
 // time, and tabs that cannot be activated.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/PropertyPage.h"

@@ -1,7 +1,7 @@
 // Combo box semantics the pages rely on: exact and prefix search ignoring case,
 // sorting, the two drop-down kinds, item data and the error answers.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/UserInput.h"

@@ -1,7 +1,7 @@
 // Buttons, edits, list views and tab controls: check states and radio groups,
 // read-only edits, user typing, rows and cells, tabs that refuse selection.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/HeadlessDisplay.h"

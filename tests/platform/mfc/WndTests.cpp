@@ -2,7 +2,7 @@
 // z-order and tab order, focus notifications, geometry, message maps and
 // reflected notifications, posted messages.
 
-#include "WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/Static.h"

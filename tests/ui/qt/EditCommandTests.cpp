@@ -5,15 +5,20 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/WindowDisplay.h"
+#include "host/ui/SimpleGrid.h"
 #include "platform/mfc/ListCtrl.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 #include "ui/qt/WindowDisplay.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -87,6 +92,8 @@ protected:
 
 TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage) {
     QString message;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::string afterRefusedApply;
     std::string afterApply;
     bool applyDisabledAfterApply = false;
@@ -104,11 +111,15 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
             QMessageBox* box = qttest::OpenMessageBox();
             ASSERT_NE(box, nullptr) << "Apply of a border of 1.5 pixels shows a message";
             message = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
             qttest::ClickOn(box->button(QMessageBox::Ok));
         });
         display.AddStep([&, thickness] {
             afterRefusedApply = ReadFile(m_page);
-            qttest::TypeInto(thickness(), "2");
+            // The refused field has the focus with its text selected: typing replaces it.
+            EXPECT_EQ(QApplication::focusWidget(), thickness());
+            QTest::keyClicks(QApplication::focusWidget(), "2");
         });
         display.AddStep([&, width] { qttest::TypeInto(width(), "60"); });
         display.AddStep([&, unit] { qttest::PickItem(unit(), "pixels"); });
@@ -121,6 +132,8 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(message, "Please enter a numeric value");
+    EXPECT_EQ(title, "Table Properties") << "a message is titled as the sheet it belongs to";
+    EXPECT_EQ(icon, QMessageBox::Warning) << "an OK box without an icon of its own warns";
     EXPECT_EQ(afterRefusedApply, m_original) << "a refused Apply writes nothing";
     EXPECT_EQ(afterApply, OriginalWith("BORDER=\"1\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"80%\"",
                                        "BORDER=\"2\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"60\""));
@@ -164,6 +177,58 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ClosingTheWindowIsCancel", [](QtDisplay&) { QApplication::activeModalWidget()->close(); },
                 false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+// Another program saves the page while the sheet is open; Apply then asks
+// whether to reload it, overwrite it or save nothing.
+struct ChangedOnDiskCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    const char* widthOnDisk; // WIDTH after the sheet's Cancel
+    int exitCode;            // 1: the last save was refused
+};
+
+class EditCommandChangedOnDiskTest : public EditCommandTest,
+                                     public ::testing::WithParamInterface<ChangedOnDiskCase> {};
+
+TEST_P(EditCommandChangedOnDiskTest, ApplyAsksWhatToDoWithAPageChangedOnDisk) {
+    const ChangedOnDiskCase& c = GetParam();
+    const std::string otherText = OriginalWith("WIDTH=\"80%\"", "WIDTH=\"70%\"");
+    QString question;
+    QString widthAfterReload;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        auto width = [&] { return qttest::WidgetOf(display, qttest::Labelled("Width")); };
+        display.AddStep([&, width] { qttest::TypeInto(width(), "50"); });
+        display.AddStep([&] {
+            std::ofstream(m_page, std::ios::binary | std::ios::trunc) << otherText;
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Apply)));
+        });
+        display.AddStep([&] {
+            QMessageBox* box = qttest::OpenMessageBox();
+            ASSERT_NE(box, nullptr) << "Apply on a page changed on disk asks";
+            question = box->text();
+            qttest::ClickOn(box->button(c.answer));
+        });
+        display.AddStep([&, width] {
+            auto* edit = qobject_cast<QLineEdit*>(width());
+            widthAfterReload = edit ? edit->text() : QString();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Cancel)));
+        });
+    });
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_TRUE(question.startsWith("The page changed on disk since it was opened."))
+        << question.toStdString();
+    EXPECT_EQ(ReadFile(m_page),
+              OriginalWith("WIDTH=\"80%\"", std::string("WIDTH=\"") + c.widthOnDisk + "\""));
+    if (c.answer == QMessageBox::Yes) {
+        EXPECT_EQ(widthAfterReload, "70") << "the sheet shows the page as it is on disk";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditCommandChangedOnDiskTest,
+                         ::testing::Values(ChangedOnDiskCase{"Reload", QMessageBox::Yes, "70%", 0},
+                                           ChangedOnDiskCase{"Overwrite", QMessageBox::No, "50%", 0},
+                                           ChangedOnDiskCase{"SaveNothing", QMessageBox::Cancel, "70%", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes) {
     QStringList rows;
@@ -247,51 +312,191 @@ TEST_F(EditCommandTest, TheURLPickerIsAFileDialogRootedAtThePagesFolder) {
     EXPECT_NE(ReadFile(m_page).find("BACKGROUND=\"images/logo.png\""), std::string::npos);
 }
 
-TEST_F(EditCommandTest, AGridCellIsEditedInPlace) {
+TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
     QRect cell;
     QRect editor;
-    std::string committed;
     HWND grid = nullptr;
     QTableWidget* table = nullptr;
+    QString hint;
+    std::string typedAfterFirst;
+    std::vector<std::string> editing;
+    auto editedCell = [&] {
+        auto* simple = dynamic_cast<CSimpleGrid*>(CWnd::FromHandle(grid));
+        editing.push_back(simple && simple->GetCellEditor() ? std::to_string(simple->GetEditRow()) + " " +
+                                                                  std::to_string(simple->GetEditColumn())
+                                                            : "none");
+    };
+    auto type = [](const char* text) {
+        QWidget* line = QApplication::focusWidget();
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, text);
+    };
+    auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
     const int exitCode = EditTable([&](QtDisplay& display) {
-        display.AddStep(
-            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+        display.AddStep([&] { key(Qt::Key_Tab, Qt::ControlModifier); });
+        // The keyboard alone: Tab to the tab bar, on to the grid; F2 edits the
+        // focused cell (the entry row's name), Escape closes that editor only.
+        display.AddStep([&] { key(Qt::Key_Tab); });
+        display.AddStep([&] { key(Qt::Key_Tab); });
         display.AddStep([&] {
-            HWND page =
-                reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETCURRENTPAGEHWND, 0, 0));
-            for (HWND child : mfc::ChildWindows(page)) {
-                if (auto* found = qobject_cast<QTableWidget*>(display.WidgetOf(child))) {
-                    grid = child;
-                    table = found;
-                }
-            }
-            ASSERT_NE(table, nullptr);
-            // A double click opens the row's first editable cell: the attribute's name.
-            cell = table->visualItemRect(table->item(0, 0));
-            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                               table->visualItemRect(table->item(0, 1)).center());
+            grid = ::GetFocus();
+            key(Qt::Key_F2);
         });
         display.AddStep([&] {
-            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            ASSERT_NE(line, nullptr) << "the double click opens the cell's editor";
-            editor = line->geometry();
-            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(line, "TITLE");
-            QTest::keyClick(line, Qt::Key_Return);
+            editedCell();
+            key(Qt::Key_Escape);
         });
         display.AddStep([&] {
-            committed =
-                static_cast<const char*>(dynamic_cast<CListCtrl*>(CWnd::FromHandle(grid))->GetItemText(0, 0));
-            EXPECT_EQ(table->item(0, 0)->text().toStdString(), committed)
-                << "the table shows the committed cell";
+            table = qobject_cast<QTableWidget*>(display.WidgetOf(grid));
+            ASSERT_NE(table, nullptr) << "Tab reached the grid";
+            hint = table->item(1, 0)->text();
+            // A double click on the value of CLASS opens that value, not the name.
+            cell = table->visualItemRect(table->item(0, 1));
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         });
+        display.AddStep([&] {
+            ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "an editor opened";
+            editor = QApplication::focusWidget()->geometry();
+            cell = table->visualItemRect(table->item(0, 1));
+            editedCell();
+            type("hero");
+            key(Qt::Key_Tab); // commits, on to the entry row's name
+        });
+        display.AddStep([&] {
+            editedCell();
+            type("data-x");
+            key(Qt::Key_Tab); // the entry row became a row: on to its value
+        });
+        display.AddStep([&] {
+            editedCell();
+            type("1");
+            key(Qt::Key_Backtab, Qt::ShiftModifier); // back to the name, "1" committed
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_Return); // commits the name; the sheet stays open
+        });
+        display.AddStep([&] {
+            editedCell();
+            key(Qt::Key_F2); // the focused cell again
+        });
+        display.AddStep([&] {
+            editedCell();
+            type("lost");
+            key(Qt::Key_Escape); // cancels the edit, not the sheet
+        });
+        display.AddStep([&] {
+            editedCell();
+            QTest::keyClicks(QApplication::focusWidget(), "z"); // typing on the grid starts an edit
+        });
+        display.AddStep([&] { QTest::keyClicks(QApplication::focusWidget(), "ap"); });
+        display.AddStep([&] {
+            editedCell();
+            typedAfterFirst = mfc::WindowText(::GetFocus());
+            key(Qt::Key_Escape);
+        });
+        display.AddStep([&] { key(Qt::Key_Return); }); // on the grid: OK
     });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its row";
+    EXPECT_EQ(hint.toStdString(), "(new)") << "the entry row shows its hint";
+    EXPECT_EQ(typedAfterFirst, "zap") << "the keys after the one that opened the editor follow it";
+    EXPECT_EQ(editor.top(), cell.top()) << "the editor lies on its cell";
     EXPECT_EQ(editor.left(), cell.left());
     EXPECT_EQ(editor.height(), cell.height());
-    EXPECT_EQ(committed, "TITLE") << "Enter puts the editor's text into the cell";
-    EXPECT_EQ(ReadFile(m_page), m_original) << "the steps ran out: Cancel";
+    EXPECT_EQ(editing,
+              (std::vector<std::string>{"1 0", "0 1", "1 0", "1 1", "1 0", "none", "1 0", "none", "1 0"}));
+    const std::string tableEnd = R"(BORDERCOLOR="#999999" ALIGN="center">)";
+    std::string expected = OriginalWith(R"(CLASS="banner")", R"(CLASS="hero")");
+    expected.replace(expected.find(tableEnd), tableEnd.size(),
+                     R"(BORDERCOLOR="#999999" ALIGN="center" data-x="1">)");
+    EXPECT_EQ(ReadFile(m_page), expected);
 }
 
 } // namespace
+
+namespace {
+
+struct Announced {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QString labelledBy;
+};
+
+void Walk(QAccessibleInterface* node, std::vector<Announced>& out) {
+    if (!node || node->state().invisible) {
+        return;
+    }
+    QString labelledBy;
+    for (const auto& [other, relation] : node->relations(QAccessible::Label)) {
+        labelledBy = other->text(QAccessible::Name);
+    }
+    // Qt on Linux names a combo box by its current text and lets the labelled-by
+    // relation carry the label: the name compared is the one given to the widget.
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    const QString name = widget && node->role() == QAccessible::ComboBox ? widget->accessibleName()
+                                                                         : node->text(QAccessible::Name);
+    out.push_back({node->role(), name, node->text(QAccessible::Description), labelledBy});
+    for (int i = 0; i < node->childCount(); ++i) {
+        Walk(node->child(i), out);
+    }
+}
+
+} // namespace
+
+// A screen reader on the Table tab: every field is announced by its label,
+// which is its buddy, and fields in a group are described by the group; the
+// colour lists show a swatch of each colour.
+TEST_F(EditCommandTest, TheTableSheetIsNamedForAScreenReader) {
+    std::vector<Announced> nodes;
+    std::vector<std::string> swatched;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        display.AddStep([&] {
+            display.Flush();
+            QWidget* sheet = display.WidgetOf(mfc::ActiveModalWindow());
+            Walk(QAccessible::queryAccessibleInterface(sheet), nodes);
+            for (auto* combo : sheet->findChildren<QComboBox*>()) {
+                if (combo->accessibleName() != "Light Color:") {
+                    continue;
+                }
+                for (int i = 0; i < combo->count(); ++i) {
+                    swatched.push_back(combo->itemText(i).toStdString() +
+                                       (combo->itemIcon(i).isNull() ? "" : " ■"));
+                }
+            }
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    int fields = 0;
+    std::map<QString, QString> described; // group/name -> the label that names it
+    for (const Announced& node : nodes) {
+        if (node.role == QAccessible::EditableText || node.role == QAccessible::ComboBox) {
+            ++fields;
+            EXPECT_FALSE(node.name.isEmpty())
+                << "a field has no name (described as " << node.description.toStdString() << ")";
+            EXPECT_FALSE(node.name.contains('&')) << node.name.toStdString();
+            // A unit list shares the name of the size before it; the label is that size's buddy.
+            QString& labelled = described[node.description + "/" + node.name];
+            if (node.labelledBy == node.name) {
+                labelled = node.labelledBy;
+            }
+        }
+        if (node.role == QAccessible::Grouping) {
+            EXPECT_FALSE(node.name.isEmpty() || node.name.contains('&')) << node.name.toStdString();
+        }
+    }
+    EXPECT_GE(fields, 15) << "every field of the Table tab";
+    for (const auto& [field, label] : described) {
+        EXPECT_FALSE(label.isEmpty()) << field.toStdString() << ": its label is its buddy";
+    }
+    EXPECT_TRUE(described.count("Layout/Width:")) << "Width in its group";
+    EXPECT_TRUE(described.count("Borders/Color:") && described.count("Custom Background/Color:"))
+        << "the two Color fields are told apart by their groups";
+    // A colour list shows a swatch beside each colour, none beside the default and "Custom...".
+    ASSERT_GE(swatched.size(), 18u);
+    EXPECT_EQ(swatched.front(), "(default)");
+    EXPECT_EQ(swatched[1], "Black ■");
+    EXPECT_EQ(swatched.back(), "Custom...");
+}

@@ -1,8 +1,10 @@
-// The Table sheet drawn offscreen: every label fits inside its control and no
-// two controls cover each other, at the desktop's font size and at larger ones.
+// The Table sheet, and every dialog template of the resources, drawn offscreen
+// and put through the layout check, at the desktop's font size and at larger ones.
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/mfc/ResourceModule.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/LayoutCheck.h"
 #include "ui/qt/QtDisplay.h"
@@ -69,6 +71,74 @@ TEST_P(LayoutTest, TablePageLabelsFitAndControlsDoNotOverlap) {
 INSTANTIATE_TEST_SUITE_P(FontSizes, LayoutTest, ::testing::Values(9.0, 12.0, 16.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "pt";
+                         });
+
+} // namespace
+
+namespace {
+
+// Every dialog template of the resources, drawn as a dialog of its own: each
+// control of a group box lies inside its frame, labels and fields line up in
+// columns, labels fit and nothing overlaps, at the desktop's font size and at
+// larger ones (as on screens of 2x and 144 DPI). Templates added later are
+// checked the same way.
+struct TemplateCase {
+    int id;
+    double points;
+};
+
+std::vector<TemplateCase> EveryTemplate() {
+    std::vector<TemplateCase> cases;
+    for (const auto& [id, dialog] : tagprops::ResourceModule().Dialogs()) {
+        for (double points : {9.0, 12.0, 16.0}) {
+            cases.push_back({id, points});
+        }
+    }
+    return cases;
+}
+
+class TemplateLayoutTest : public ::testing::TestWithParam<TemplateCase> {
+protected:
+    static void SetUpTestSuite() { qttest::OffscreenApplication(); }
+    void TearDown() override { QApplication::setFont(m_desktopFont); }
+    QFont m_desktopFont = QApplication::font();
+};
+
+TEST_P(TemplateLayoutTest, ControlsSitInTheirGroupsAndInColumns) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(GetParam().points);
+    QApplication::setFont(font);
+    const mfc::DialogTemplate* source = tagprops::ResourceModule().FindDialog(GetParam().id);
+    ASSERT_NE(source, nullptr);
+    // A page's template shown as a dialog of its own.
+    mfc::DialogTemplate shown = *source;
+    shown.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT;
+
+    QtDisplay display;
+    std::vector<tagprops::qt::LayoutProblem> problems;
+    int controls = 0;
+    display.AddStep([&] {
+        display.Flush();
+        HWND dialog = mfc::ActiveModalWindow();
+        problems = tagprops::qt::CheckLayout(display, display.WidgetOf(dialog));
+        controls = static_cast<int>(mfc::ChildWindows(dialog).size());
+        ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+    mfc::DisplayScope scope(display);
+    CDialog dialog(shown);
+    dialog.DoModal();
+    EXPECT_GT(controls, 0) << shown.caption;
+    for (const auto& problem : problems) {
+        ADD_FAILURE() << shown.caption << ": " << problem.what.toStdString() << ": "
+                      << problem.detail.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateLayoutTest, ::testing::ValuesIn(EveryTemplate()),
+                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
+                             return "dialog" + std::to_string(info.param.id) + "_" +
+                                    std::to_string(static_cast<int>(info.param.points)) + "pt";
                          });
 
 } // namespace

@@ -7,12 +7,13 @@
 #include "platform/mfc/ResourceModule.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/Wnd.h"
-#include "tests/platform/mfc/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -401,6 +402,66 @@ TEST_F(QtDisplayTest, WidgetsStandAtTheModelsRectanglesInDialogUnitsOfTheFont) {
                            19 * metrics.height / 8 - 7 * metrics.height / 8));
     const QFontMetrics qt(QApplication::font());
     EXPECT_EQ(metrics.height, qt.height()) << "an 8-point dialog face is the desktop's font at its size";
+}
+
+} // namespace
+
+namespace {
+
+// Each Tab press shows where the focus went: no two pictures in a row are the
+// same, whatever kind of control (edit, combo, check box, radio, push button,
+// tab bar) has the focus.
+TEST_F(QtDisplayTest, TheFocusIsVisibleOnEveryControl) {
+    std::vector<QImage> pictures;
+    std::vector<int> focused;
+    auto picture = [&] {
+        focused.push_back(::GetDlgCtrlID(::GetFocus()));
+        pictures.push_back(display.WidgetOf(mfc::ActiveModalWindow())->grab().toImage());
+    };
+    display.AddStep([&] {
+        auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(Item(kTabs)));
+        tabs->InsertItem(0, "One");
+        tabs->InsertItem(1, "Two");
+        qttest::ClickOn(Widget(kName));
+    });
+    display.AddStep(picture);
+    for (int i = 0; i < 9; ++i) {
+        display.AddStep([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        display.AddStep(picture);
+    }
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(pictures.size(), 10u);
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        EXPECT_NE(pictures[i - 1], pictures[i])
+            << "focus moved from #" << focused[i - 1] << " to #" << focused[i] << " and nothing showed it";
+    }
+}
+
+// An edit reached by Tab, Shift+Tab or a mnemonic has its text selected:
+// typing replaces it rather than appending to it.
+TEST_F(QtDisplayTest, TypingIntoAnEditReachedByTheKeyboardReplacesItsText) {
+    struct Reach {
+        const char* how;
+        std::function<void()> keys;
+    };
+    const std::vector<Reach> ways = {
+        {"Shift+Tab",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Alt+N", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); }},
+    };
+    std::vector<std::string> texts;
+    display.AddStep([&] { qttest::TypeInto(Widget(kName), "4px"); });
+    for (const Reach& way : ways) {
+        display.AddStep([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        display.AddStep(way.keys);
+        display.AddStep([&] { QTest::keyClicks(QApplication::focusWidget(), "6"); });
+        display.AddStep([&] {
+            texts.push_back(mfc::WindowText(Item(kName)));
+            qttest::TypeInto(Widget(kName), "4px");
+        });
+    }
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(texts, (std::vector<std::string>{"6", "6"}));
 }
 
 } // namespace

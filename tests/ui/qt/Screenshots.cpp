@@ -1,7 +1,8 @@
 // Draws the property sheet of one element with the Qt display, tab by tab, and
-// saves each tab as a PNG with a window frame around it; reports labels that
-// do not fit and controls that overlap. scripts/screenshots.sh runs it for each
-// page type of the example site.
+// saves each tab as a PNG with a window frame around it; reports what the
+// layout check finds (labels that do not fit, overlaps, controls outside their
+// group box, fields out of their column). scripts/screenshots.sh runs it for
+// each page type of the example site.
 //
 //   tagprops_screenshots OUT_DIR NAME PAGE [SELECTION] [MODE]
 

@@ -118,9 +118,4 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// One test program includes this header once, so the map is defined here.
-BEGIN_MESSAGE_MAP(TestPage, CHTMLTagPropertyPage)
-ON_EN_CHANGE(kFirstEdit, OnFirstChanged)
-END_MESSAGE_MAP()
-
 } // namespace sheettest

@@ -5,7 +5,7 @@
 #include "host/design/CDesignDocument.h"
 #include "host/design/DesignModel.h"
 #include "host/tree/CQXHtmlItem.h"
-#include "tests/sheet/SheetTestSupport.h"
+#include "tests/support/SheetTestSupport.h"
 
 namespace sheettest {
 

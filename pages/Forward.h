@@ -1,7 +1,0 @@
-#pragma once
-// The page classes, for headers that only pass pointers around.
-
-class CTablePropPage;
-class CTRPropPage;
-class CTDPropPage;
-class CTDColorPropPage;
