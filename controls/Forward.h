@@ -4,6 +4,7 @@
 class CAttributeEditCtrl;
 class CIDEditCtrl;
 class CAltEditCtrl;
+class CCoordsEditCtrl;
 class CNameEditCtrl;
 class CValueEditCtrl;
 class CQXTextEditCtrl;
@@ -60,3 +61,7 @@ class CHiddenTypeCheckCtrl;
 class CSelfCloseCheckCtrl;
 class CFrameBorderCheckCtrl;
 class CHeaderCellCheckCtrl;
+class CClassIdEditCtrl;
+class CFramesetSizeEditCtrl;
+class CFrameColsEditCtrl;
+class CFrameRowsEditCtrl;

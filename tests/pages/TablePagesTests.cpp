@@ -9,6 +9,8 @@
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
+#include "tests/pages/PageIdentity.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +23,8 @@ namespace {
 using sheettest::OK;
 using sheettest::SetText;
 
-struct PageCase {
-    const char* what;
-    std::function<std::unique_ptr<CHTMLTagPropertyPage>()> make;
-    UINT captionId;
-    const char* helpGUID;
-    std::vector<std::string> registration; // attribute names in order
-};
-
-void PrintTo(const PageCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-template <class T> std::function<std::unique_ptr<CHTMLTagPropertyPage>()> Make() {
-    return [] { return std::make_unique<T>(); };
-}
+using pagetest::Make;
+using pagetest::PageCase;
 
 const PageCase kPages[] = {
     {"Table",
@@ -56,7 +45,7 @@ const PageCase kPages[] = {
      {"WIDTH", "HEIGHT", "VALIGN", "ALIGN", "ROWSPAN", "COLSPAN", "ID", "NOWRAP", "<TD> or <TH> control"}},
     {"Colors",
      Make<CTDColorPropPage>(),
-     static_cast<UINT>(-1),
+     pagetest::kNoCaption,
      "{0D140AA1-4EE9-11D1-984B-0060B01A9234}",
      {"BGCOLOR", "BACKGROUND", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"}},
 };
@@ -64,18 +53,7 @@ const PageCase kPages[] = {
 class TablePageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(TablePageTest, IdentityAndRegistrationOrder) {
-    const PageCase& c = GetParam();
-    std::unique_ptr<CHTMLTagPropertyPage> page = c.make();
-    EXPECT_EQ(page->GetCaptionID(), c.captionId);
-    EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
-
-    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
-    page->RegisterControls();
-    std::vector<std::string> names;
-    CPtrList* controls = page->GetControls();
-    for (POSITION pos = controls->GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<CAttributeCtrl*>(controls->GetNext(pos))->GetAttributeName());
-    EXPECT_EQ(names, c.registration);
+    pagetest::ExpectIdentityAndRegistrationOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TablePageTest, ::testing::ValuesIn(kPages));
@@ -144,20 +122,10 @@ TEST_P(TablePageLoadTest, OpeningAndOKChangesNothing) {
     sheettest::Page doc(kRichTable);
     sheettest::Recorder recorder;
     auto sheet = sheettest::SourceSheet(doc.Item(c.tag, c.nth), recorder);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    std::vector<std::string> modified;
-    sheettest::SheetRun run(*sheet, {std::function<void()>([&] {
-                                         for (int i = 0; i < raw->GetPageCount(); ++i) {
-                                             raw->SetActivePage(i);
-                                             auto* page =
-                                                 dynamic_cast<CHTMLTagPropertyPage*>(raw->GetPage(i));
-                                             if (page && page->IsPageModified())
-                                                 modified.emplace_back(page->GetPageCaption());
-                                         }
-                                     }),
-                                     OK()});
+    int result = 0;
+    std::vector<std::string> modified = pagetest::OpenEveryTabAndOK(*sheet, &result);
     EXPECT_TRUE(modified.empty()) << modified.front();
-    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(doc.Text(), kRichTable);
     EXPECT_TRUE(recorder.saved.empty());
 }
