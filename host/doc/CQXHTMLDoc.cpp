@@ -44,10 +44,13 @@ std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std:
     return {};
 }
 
-// The first BODY element of the page, or kNoNode.
+// The first BODY element of the page, or kNoNode. The walk stops there: on a
+// large page BODY comes early, and collecting every match would cost a pass
+// over the whole tree on every open.
 tp::tree::NodeId FirstBody(const tp::tree::PageTree& tree) {
-    for (tp::tree::NodeId id : tree.findAll("body")) {
-        if (tree.kind(id) == tp::tree::NodeKind::Element)
+    for (tp::tree::NodeId id = tree.nextInOrder(tree.root()); id != tp::tree::kNoNode;
+         id = tree.nextInOrder(id)) {
+        if (tree.kind(id) == tp::tree::NodeKind::Element && EqualsNoCase(tree.tagName(id), "body"))
             return id;
     }
     return tp::tree::kNoNode;
