@@ -46,6 +46,11 @@ ElementChoice ChooseByPosition(const std::string& text, const tp::tree::PageTree
     PageOutline outline = BuildOutline(tree, &noAttributes);
     LineIndex lines(tree.sourceText());
     auto offset = lines.OffsetOf(*position);
+    if (!offset && position->line <= lines.LineCount()) {
+        return {std::nullopt, "position " + text + " is outside line " + std::to_string(position->line) +
+                                  " (it has " + std::to_string(lines.ColumnCount(position->line)) +
+                                  " columns)"};
+    }
     if (!offset) {
         return {std::nullopt, "position " + text + " is outside the page (it has " +
                                   std::to_string(lines.LineCount()) + " lines)"};

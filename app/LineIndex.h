@@ -29,6 +29,8 @@ public:
     // The position of the character that starts at or holds the offset.
     TextPosition PositionOf(std::size_t offset) const;
     int LineCount() const;
+    // The characters of the line (1-based; its line break not counted).
+    int ColumnCount(int line) const;
 
 private:
     const std::vector<std::size_t>& LineStarts() const;
