@@ -27,6 +27,11 @@ void AddPageOptions(CLI::App& command, Options& options) {
         ->check(CLI::IsMember({"jsp", "web"}))
         ->type_name("jsp|web");
     command
+        .add_option("--site", options.site,
+                    "the site's root folder: the pages whose server data the sheet may read "
+                    "(default: the page's folder)")
+        ->type_name("DIR");
+    command
         .add_option("--buttons", options.buttons,
                     "the buttons: 1 OK, 2 Cancel, 4 Apply, added up (default 7)")
         ->check(CLI::Range(0, 7))

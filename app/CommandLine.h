@@ -19,6 +19,7 @@ struct Options {
     bool create = false;
     bool fromScriptEditor = false;
     std::optional<std::string> target; // "jsp" or "web"; default by the page's extension
+    std::optional<std::string> site;   // the site's root folder; default the page's folder
     int buttons = 7;
     std::string script; // run: a file, or "-" for standard input
     std::optional<std::string> out;

@@ -44,10 +44,14 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
+    if (options.site)
+        tp::doc::HostContext::SetSiteRoot(*options.site);
     return std::nullopt;
 }
 
 std::string OpenedPage::CurrentText() const {
+    // The editor stores the server data of the page in it before the text is saved.
+    m_doc->StoreServerData();
     return m_doc->CurrentText();
 }
 
@@ -58,7 +62,7 @@ bool OpenedPage::Changed() const {
 std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite) {
     m_changedOnDisk = false;
     m_saveNotes.clear();
-    std::string text = m_doc->CurrentText();
+    std::string text = CurrentText();
     tp::doc::EncodedPage encoded = m_encoding.Encode(text);
     if (!encoded.result)
         return Failure{kExitFileError, "tagprops: Cannot save \"" + path + "\": " + encoded.result.Reason() +

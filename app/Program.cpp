@@ -9,6 +9,7 @@
 #include "app/ShowActionSource.h"
 #include "app/Transcript.h"
 #include "app/WindowDisplay.h"
+#include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/PageFile.h"
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/MessageLoop.h"
@@ -94,6 +95,24 @@ bool WriteOutput(const Options& options, const std::string& text, std::string& e
     return true;
 }
 
+// What show tells of the page itself: whether it is a server page, and what
+// of its stored server data could not be read.
+struct PageServerData {
+    bool serverSide = false;
+    std::vector<std::string> notes;
+};
+
+PageServerData ServerDataOf(CQXHTMLDoc& doc) {
+    PageServerData data;
+    CComPtr<IDispatch> object;
+    data.serverSide = doc.GetServerPageObject(&object) == S_OK && object;
+    if (doc.StoredServerDataUnreadable())
+        data.notes.push_back(
+            "the server data of this page (QXPARAMS on BODY) could not be read: its records are "
+            "not shown, and the page keeps the text as it is");
+    return data;
+}
+
 // --out naming the page itself (or a link to it) would overwrite the page with
 // the transcript; refused before anything runs.
 std::optional<Failure> CheckOutIsNotThePage(const Options& options) {
@@ -146,16 +165,23 @@ int RunShow(const Options& options) {
         PrintFailure({kExitUsageError, "tagprops: " + display.Failure()->reason});
         return kExitUsageError;
     }
+    PageServerData server = ServerDataOf(page.Doc());
     std::string text;
     if (options.json) {
         nlohmann::ordered_json json = SheetReportJson(state);
         if (!messages.empty())
             json["messages"] = messages;
+        json["serverSide"] = server.serverSide;
+        if (!server.notes.empty())
+            json["notes"] = server.notes;
         text = DumpJson(json) + "\n";
     } else {
         text = SheetReportText(state);
         for (const std::string& message : messages)
             text += "message: " + Transcript::OneLine(message) + "\n";
+        text += std::string("page: ") + (server.serverSide ? "server-side" : "not server-side") + "\n";
+        for (const std::string& note : server.notes)
+            text += "note: " + note + "\n";
     }
     std::string error;
     if (!WriteOutput(options, text, error)) {

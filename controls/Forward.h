@@ -60,3 +60,7 @@ class CHiddenTypeCheckCtrl;
 class CSelfCloseCheckCtrl;
 class CFrameBorderCheckCtrl;
 class CHeaderCellCheckCtrl;
+class CClassIdEditCtrl;
+class CFramesetSizeEditCtrl;
+class CFrameColsEditCtrl;
+class CFrameRowsEditCtrl;

@@ -22,6 +22,8 @@
 #include "sheet/PageSelection.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 struct IQXHTMLDoc;
 struct IQXProject;
@@ -167,6 +169,11 @@ private:
     BOOL m_bServerScriptable = FALSE;
     int m_nStartPage = -1;
     CComPtr<IQXTagList> m_pTagList;
+    // The names server-scriptable elements take (ID of links, NAME of others)
+    // in the tree of the current page they were collected from.
+    const std::unordered_set<std::string>* ScriptableNamesOfCurrentPage();
+    CComPtr<IQXHtmlTreeExpert> m_pScriptableNamesTree;
+    std::unordered_set<std::string> m_scriptableNames;
 
     static CMapStringToString m_mapEscapedAttributes;
     static CMapStringToString m_mapUnescapedAttributes;

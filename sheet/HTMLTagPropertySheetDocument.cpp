@@ -92,12 +92,3 @@ void CHTMLTagPropertySheet::SetCurrentControlName(const CString& name) {
     m_strCurrentControlName = name;
     EnableTabCtrl();
 }
-
-HRESULT CHTMLTagPropertySheet::CacheServerPageData() {
-    // The names come from the server page model; until its pages are built the
-    // lists stay empty, which is what a page without server objects has.
-    m_listParameters.RemoveAll();
-    m_listVariables.RemoveAll();
-    m_listKovObjects.RemoveAll();
-    return S_OK;
-}

@@ -7,13 +7,22 @@
 #include "framework/HostAccess.h"
 #include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
+#include "host/server/IQXServerPage.h"
+#include "platform/com/QuickActivate.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/resource.h"
+#include "server/ServerModelAccess.h"
 #include "sheet/PageFactory.h"
 
 #include <vector>
 
 namespace {
+
+// Whether the document's object is a server page (the document may hold
+// another kind of object in its slot).
+bool HasServerPage(const CComPtr<IDispatch>& object) {
+    return static_cast<bool>(CComQIPtr<IQXServerPage>(object.Get()));
+}
 
 bool InList(CStringList& list, const CString& name) {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -33,9 +42,7 @@ CString ItemText(IQXHtmlItem* item, const char* name) {
 } // namespace
 
 HRESULT CHTMLTagPropertySheet::CreateServerPageObject() {
-    // FIXME: the server page model's own interface is not built yet; any object
-    // the document holds counts as one.
-    if (GetServerPageObject())
+    if (HasServerPage(GetServerPageObject()))
         return E_FAIL;
     CComPtr<IQXHTMLDoc> doc;
     if (FAILED(GetDocOfCurrentPage(&doc)))
@@ -50,7 +57,7 @@ HRESULT CHTMLTagPropertySheet::CreateServerPageObject() {
 
 HRESULT CHTMLTagPropertySheet::RemoveServerPageObject() {
     CComPtr<IQXHTMLDoc> doc;
-    if (!GetServerPageObject() || FAILED(GetDocOfCurrentPage(&doc)))
+    if (!HasServerPage(GetServerPageObject()) || FAILED(GetDocOfCurrentPage(&doc)))
         return E_FAIL;
     HRESULT hr = doc->RemoveServerPageObject();
     if (SUCCEEDED(hr)) {
@@ -83,27 +90,69 @@ HRESULT CHTMLTagPropertySheet::GetPageParams(IDispatch** ppParams) {
     if (!ppParams)
         return E_POINTER;
     *ppParams = nullptr;
-    // FIXME: the parameter list is the page-parameters object's IQXPageParams
-    // interface, which the server page model provides; until it exists there
-    // is no list.
-    return E_FAIL;
+    CComPtr<IDispatch> object;
+    if (FAILED(GetIPageParams(&object)))
+        return E_FAIL;
+    CComQIPtr<IQXPageParams> params(object);
+    if (!params)
+        return E_FAIL;
+    *ppParams = params.Detach();
+    return S_OK;
+}
+
+HRESULT CHTMLTagPropertySheet::CacheServerPageData() {
+    m_listParameters.RemoveAll();
+    m_listVariables.RemoveAll();
+    m_listKovObjects.RemoveAll();
+    if (CComQIPtr<IQXServerPage> page(GetServerPageObject()); page) {
+        CComPtr<IDispatch> components;
+        if (SUCCEEDED(page->GetComponents(&components)))
+            (void)tp::server::AppendRecordNames(components, m_listKovObjects);
+        CComPtr<IDispatch> variables;
+        if (SUCCEEDED(page->GetVariables(&variables)))
+            (void)tp::server::AppendRecordNames(variables, m_listVariables);
+    }
+    CComPtr<IDispatch> object;
+    if (FAILED(GetPageParams(&object)))
+        return S_OK;
+    CComQIPtr<IQXPageParams> params(object);
+    CComPtr<IDispatch> parameters;
+    if (params && SUCCEEDED(params->GetParameters(&parameters)))
+        (void)tp::server::AppendRecordNames(parameters, m_listParameters);
+    return S_OK;
 }
 
 HRESULT CHTMLTagPropertySheet::UpdateQXParams() {
+    // The page view stores the model in the page itself when the page is saved.
     if (m_bFromPageView)
         return S_OK;
-    // FIXME: the text comes from the page-parameters object (IQXPageParams),
-    // which the server page model provides; without it there is nothing to write.
     CComPtr<IDispatch> params;
-    if (FAILED(GetPageParams(&params)))
-        return S_OK;
+    HRESULT hr = GetPageParams(&params);
+    if (FAILED(hr))
+        return hr;
+    CString text;
+    hr = tp::server::PageParamsText(params, text);
+    if (FAILED(hr))
+        return hr;
+    mfc::ResourceModuleScope scope(tagprops::ResourceModule());
+    CString name = tp::framework::LoadStringOrThrow(IDS_ATTR_QXPARAMS);
+    if (!text.IsEmpty())
+        AddAttribute(name, text);
+    else if (AttributeIsUsed(name))
+        RemoveAttribute(name);
     return S_OK;
 }
 
 HRESULT CHTMLTagPropertySheet::RefreshStaticText() {
-    // The design view draws static-text objects from their attributes, so
-    // there is no object to make draw itself again.
-    return E_FAIL;
+    CComQIPtr<IQuickActivate> activate(m_pElement.Get());
+    if (!activate)
+        return E_FAIL;
+    SIZEL extent{};
+    HRESULT hr = activate->GetContentExtent(&extent);
+    if (FAILED(hr))
+        return hr;
+    (void)activate->SetContentExtent(&extent);
+    return S_OK;
 }
 
 BOOL CHTMLTagPropertySheet::IsValidCtrlNameValue(const CString& name, UINT* pMsgId) {
@@ -117,17 +166,21 @@ BOOL CHTMLTagPropertySheet::IsValidCtrlNameValue(const CString& name, UINT* pMsg
     return IsUniqueCtrlNameValue(name, pMsgId);
 }
 
-BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId) {
+const std::unordered_set<std::string>* CHTMLTagPropertySheet::ScriptableNamesOfCurrentPage() {
     CComPtr<IQXHtmlTreeExpert> tree;
     if (FAILED(GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree)
-        return TRUE;
+        return nullptr;
+    // The host hands out the same tree while the page is unchanged, so the
+    // names are collected once per revision of the page, not once per name asked.
+    if (tree == m_pScriptableNamesTree)
+        return &m_scriptableNames;
     CComPtr<IQXHtmlItem> root;
     if (FAILED(tree->GetRootItem(&root)) || !root)
-        return TRUE;
+        return nullptr;
+    m_scriptableNames.clear();
     // A walk over the whole tree with an explicit stack: pages nest deeply.
     std::vector<CComPtr<IQXHtmlItem>> pending{root};
-    bool found = false;
-    while (!pending.empty() && !found) {
+    while (!pending.empty()) {
         CComPtr<IQXHtmlItem> item = std::move(pending.back());
         pending.pop_back();
         CComPtr<IQXHtmlItem> next;
@@ -142,10 +195,16 @@ BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMs
         CString tagName;
         (void)hostaccess::ItemTagName(item, tagName);
         CString itemName = ItemText(item, tagName.CompareNoCase("A") == 0 ? "ID" : "NAME");
-        if (itemName == name)
-            found = true;
+        m_scriptableNames.insert(
+            std::string(itemName.GetString(), static_cast<std::size_t>(itemName.GetLength())));
     }
-    if (!found)
+    m_pScriptableNamesTree = tree;
+    return &m_scriptableNames;
+}
+
+BOOL CHTMLTagPropertySheet::IsUniqueCtrlNameValue(const CString& name, UINT* pMsgId) {
+    const std::unordered_set<std::string>* names = ScriptableNamesOfCurrentPage();
+    if (!names || !names->contains(std::string(name.GetString(), static_cast<std::size_t>(name.GetLength()))))
         return TRUE;
     if (pMsgId)
         *pMsgId = IDS_NAME_NOT_UNIQUE;

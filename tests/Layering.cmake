@@ -4,15 +4,16 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(rules
-  "platform|res/ tools/ host/ framework/ controls/ pages/ sheet/ ui/ app/"
-  "tools|host/ framework/ controls/ pages/ sheet/ ui/ app/"
-  "res|host/ framework/ controls/ pages/ sheet/ ui/ app/"
-  "host|framework/ controls/ pages/ sheet/ ui/ app/"
-  "framework|controls/ pages/ sheet/ ui/ app/"
-  "controls|pages/ sheet/ ui/ app/"
+  "platform|res/ tools/ host/ framework/ controls/ server/ pages/ sheet/ ui/ app/"
+  "tools|host/ framework/ controls/ server/ pages/ sheet/ ui/ app/"
+  "res|host/ framework/ controls/ server/ pages/ sheet/ ui/ app/"
+  "host|framework/ controls/ server/ pages/ sheet/ ui/ app/"
+  "framework|controls/ server/ pages/ sheet/ ui/ app/"
+  "controls|server/ pages/ sheet/ ui/ app/"
+  "server|pages/ sheet/ ui/ app/"
   "pages|sheet/ ui/ app/"
   "sheet|ui/ app/"
-  "ui|framework/ controls/ pages/ sheet/ app/"
+  "ui|framework/ controls/ server/ pages/ sheet/ app/"
 )
 # Includes that cross on purpose, as "file|header".
 set(exceptions

@@ -6,6 +6,7 @@
 #include "host/design/CDesignTxtRange.h"
 #include "host/design/CEventHandler.h"
 #include "host/design/Entities.h"
+#include "host/design/ParamPropertyBag.h"
 #include "host/tree/PageParser.h"
 #include "host/tree/PageTree.h"
 #include "platform/text/Ascii.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 using tp::design::AttributeValue;
+using tp::design::CreateLiveControl;
 using tp::design::DesignContext;
 using tp::design::kNoNode;
 using tp::design::NodeId;
@@ -87,9 +89,34 @@ HRESULT CDesignElement::QueryInterface(REFIID riid, void** ppv) {
         (riid == IHTMLUListElement::iid && refuse(!Is("ul"))) ||
         (riid == IHTMLOListElement::iid && refuse(!Is("ol"))) ||
         (riid == IHTMLButtonElement::iid && refuse(!Is("button"))) ||
-        (riid == IHTMLObjectElement::iid && refuse(!Is("object"))))
+        (riid == IHTMLObjectElement::iid && refuse(!Is("object"))) ||
+        (riid == IQuickActivate::iid && refuse(!Is("object"))))
         return ppv ? E_NOINTERFACE : E_POINTER;
-    return DesignObject::QueryInterface(riid, ppv);
+    return DispatchObject::QueryInterface(riid, ppv);
+}
+
+HRESULT CDesignElement::GetContentExtent(LPSIZEL pSizel) {
+    if (!pSizel)
+        return E_POINTER;
+    auto pixels = [&](const char* name) -> LONG {
+        CComVariant value;
+        CComVariant number;
+        CComBSTR attribute(name);
+        if (FAILED(getAttribute(attribute, 0, &value)) ||
+            FAILED(VariantChangeType(&number, &value, 0, VT_I4)))
+            return 0;
+        return number.lVal;
+    };
+    pSizel->cx = pixels("WIDTH");
+    pSizel->cy = pixels("HEIGHT");
+    return S_OK;
+}
+
+HRESULT CDesignElement::SetContentExtent(LPSIZEL pSizel) {
+    if (!pSizel)
+        return E_POINTER;
+    ++m_redrawCount;
+    return S_OK;
 }
 
 std::string CDesignElement::DetachedMarkup(bool lowerCase) const {
@@ -549,7 +576,13 @@ HRESULT CDesignElement::get_start(LONG* p) {
 HRESULT CDesignElement::get_object(IDispatch** p) {
     if (!p)
         return E_POINTER;
-    *p = nullptr; // the design view runs no controls
+    *p = nullptr;
+    // An OBJECT runs the control its CLASSID names when that class runs in
+    // process; the controls the editor only knows by name give no object.
+    if (!Is("object"))
+        return S_OK;
+    CComPtr<IDispatch> control = CreateLiveControl(this, AttributeText("classid").value_or(""));
+    *p = control.Detach();
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/design/DesignObject.h"
+#include "platform/com/QuickActivate.h"
 #include "platform/mshtml/MsHtml.h"
 
 #include <memory>
@@ -16,7 +17,7 @@
 class CDesignElement final
     : public tp::design::DesignObject<IHTMLElement, IHTMLBodyElement, IHTMLSelectElement, IHTMLOptionElement,
                                       IHTMLImgElement, IHTMLUListElement, IHTMLOListElement,
-                                      IHTMLButtonElement, IHTMLObjectElement> {
+                                      IHTMLButtonElement, IHTMLObjectElement, IQuickActivate> {
 public:
     // The one object of that node (made on first use).
     static CComPtr<CDesignElement> ForNode(const std::shared_ptr<tp::design::DesignContext>& context,
@@ -35,6 +36,13 @@ public:
     void Unbind();
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
+
+    // IQuickActivate (OBJECT elements): the extent is the element's WIDTH and
+    // HEIGHT in pixels; setting one asks the object to draw itself again,
+    // which the view counts (the page is not changed).
+    HRESULT SetContentExtent(LPSIZEL pSizel) override;
+    HRESULT GetContentExtent(LPSIZEL pSizel) override;
+    [[nodiscard]] long RedrawCount() const { return m_redrawCount; }
 
     // IHTMLElement
     HRESULT setAttribute(BSTR name, VARIANT value, LONG flags) override;
@@ -110,6 +118,7 @@ private:
 
     std::shared_ptr<tp::design::DesignContext> m_context;
     tp::design::NodeId m_node;
+    long m_redrawCount = 0;
 
     // A detached element's own state.
     std::string m_detachedTag;

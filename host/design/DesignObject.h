@@ -3,6 +3,7 @@
 #include "host/design/DesignModel.h"
 #include "host/tree/TreeState.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/DispatchObject.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/Variant.h"
 
@@ -28,19 +29,7 @@ struct DesignContext {
 };
 
 // Automation is not offered by the design view's objects beyond what their interfaces give.
-template <class... Interfaces> class DesignObject : public com::ComObject<Interfaces...> {
-public:
-    HRESULT GetTypeInfoCount(UINT* count) override {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-};
+template <class... Interfaces> using DesignObject = com::DispatchObject<Interfaces...>;
 
 inline std::string ToUtf8(BSTR text) {
     return com::BstrToUtf8(text);

@@ -1,9 +1,11 @@
 #include "host/doc/CQXHTMLDoc.h"
 
+#include "host/server/CQXServerPage.h"
 #include "host/tags/CQXTagList.h"
 #include "host/tags/CQXTagService.h"
 #include "host/tree/CQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/ClassRegistry.h"
 #include "platform/com/Utf.h"
 #include "platform/text/Ascii.h"
 
@@ -15,8 +17,6 @@ namespace {
 // Answered only by our own documents, so that the host can reach the tree
 // behind an IQXHTMLDoc without a cast on trust.
 constexpr IID kIID_CQXHTMLDoc = com::GuidLiteral("{5450D0C0-5450-4000-8000-746167707270}");
-
-tp::doc::ServerPageObjectFactory g_serverPageObjectFactory = nullptr;
 
 using tp::ascii::EqualsNoCase;
 
@@ -40,6 +40,27 @@ std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std:
     return {};
 }
 
+// The first BODY element of the page, or kNoNode.
+tp::tree::NodeId FirstBody(const tp::tree::PageTree& tree) {
+    for (tp::tree::NodeId id : tree.findAll("body")) {
+        if (tree.kind(id) == tp::tree::NodeKind::Element)
+            return id;
+    }
+    return tp::tree::kNoNode;
+}
+
+CComPtr<IDispatch> NewServerPage() {
+    tp::server::RegisterServerClasses();
+    CComPtr<IUnknown> unknown;
+    CComPtr<IDispatch> page;
+    if (FAILED(CoCreateInstance(CLSID_QXServerPage, nullptr, CLSCTX_ALL, IUnknown::iid,
+                                reinterpret_cast<void**>(&unknown))) ||
+        FAILED(OleRun(unknown)))
+        return page;
+    unknown.QueryInterface(&page);
+    return page;
+}
+
 template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
     if (!ppOut)
         return E_POINTER;
@@ -49,21 +70,55 @@ template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
 
 } // namespace
 
-namespace tp::doc {
-void SetServerPageObjectFactory(ServerPageObjectFactory factory) {
-    g_serverPageObjectFactory = factory;
-}
-} // namespace tp::doc
-
 CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
     : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)),
       m_fileText(std::move(text)) {
     m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
     m_tree = m_treeExpert->Tree();
     m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
+    LoadServerData();
+}
+
+// The page's parameters come from the QXPARAMS of its BODY, as written. A page
+// is a server page when its BODY enables the server event model (the Body
+// page's box writes QXSSEVTMODEL when it makes the page one, and removes it
+// when it makes it an ordinary page again): its page-parameters object is then
+// its server page object. Variables stored on an ordinary page stay stored.
+void CQXHTMLDoc::LoadServerData() {
+    m_pageParams = NewServerPage();
+    CComQIPtr<IQXServerPage> model(m_pageParams);
+    tp::tree::NodeId body = FirstBody(*m_tree);
+    if (!model || body == tp::tree::kNoNode)
+        return;
+    auto stored = m_tree->attributeValue(body, "QXPARAMS");
+    if (stored && !stored->empty()) {
+        CComBSTR text{std::string_view(*stored)};
+        m_storedServerDataUnreadable = model->LoadFromText(text) == S_FALSE;
+    }
+    m_storedServerText = ServerDataText();
+    if (m_tree->hasAttribute(body, "QXSSEVTMODEL"))
+        m_serverPageObject = m_pageParams;
 }
 
 CQXHTMLDoc::~CQXHTMLDoc() = default;
+
+std::string CQXHTMLDoc::ServerDataText() const {
+    CComQIPtr<IQXPageParams> params(m_pageParams);
+    CComBSTR text;
+    if (!params || FAILED(params->GetText(&text)))
+        return {};
+    return com::BstrToUtf8(text);
+}
+
+bool CQXHTMLDoc::StoreServerData() {
+    std::string text = ServerDataText();
+    tp::tree::NodeId body = FirstBody(*m_tree);
+    if (text == m_storedServerText || body == tp::tree::kNoNode)
+        return false;
+    m_storedServerText = text;
+    return text.empty() ? m_tree->removeAttribute(body, "QXPARAMS")
+                        : m_tree->setAttribute(body, "QXPARAMS", text);
+}
 
 IQXHtmlTreeExpert* CQXHTMLDoc::TreeExpert() const {
     return m_treeExpert.Get();
@@ -129,15 +184,15 @@ HRESULT CQXHTMLDoc::GetServerPageObject(IDispatch** ppObject) {
 }
 
 HRESULT CQXHTMLDoc::CreateServerPageObject() {
-    if (m_serverPageObject || !g_serverPageObjectFactory)
+    if (m_serverPageObject)
         return E_FAIL;
-    CComPtr<IDispatch> created;
-    HRESULT hr = g_serverPageObjectFactory(this, &created);
-    if (FAILED(hr))
-        return hr;
+    CComQIPtr<IQXServerPage> model(m_pageParams);
+    CComPtr<IDispatch> created = model ? m_pageParams : NewServerPage();
     if (!created)
         return E_FAIL;
     m_serverPageObject = created;
+    if (!m_pageParams)
+        m_pageParams = created;
     ++m_revision;
     return S_OK;
 }
@@ -157,7 +212,7 @@ HRESULT CQXHTMLDoc::putref_ServerPageObject(IDispatch* pObject) {
 }
 
 HRESULT CQXHTMLDoc::GetPageParams(IDispatch** ppParams) {
-    return CopyOut(m_pageParams ? m_pageParams : m_serverPageObject, ppParams);
+    return CopyOut(m_pageParams, ppParams);
 }
 
 HRESULT CQXHTMLDoc::putref_PageParams(IDispatch* pParams) {

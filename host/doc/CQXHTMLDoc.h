@@ -55,6 +55,15 @@ public:
     // a server page object put or removed).
     std::uint64_t Revision() const { return m_revision; }
 
+    // Whether the BODY's QXPARAMS, when the page was opened, held a text the
+    // server page model could not read (it is kept and written back as it was).
+    bool StoredServerDataUnreadable() const { return m_storedServerDataUnreadable; }
+
+    // Stores the page's server data in the QXPARAMS of its BODY when the model
+    // changed since it was loaded or last stored (an empty text removes it), as
+    // the editor does before it saves a page; true when the page changed.
+    bool StoreServerData();
+
     // The document object behind an IQXHTMLDoc, when it is one of ours.
     static CQXHTMLDoc* FromInterface(IQXHTMLDoc* pDoc);
 
@@ -62,6 +71,9 @@ protected:
     void* QueryExtraInterface(REFIID riid) override;
 
 private:
+    void LoadServerData();
+    std::string ServerDataText() const;
+
     CComPtr<CQXHtmlTreeExpert> m_treeExpert;
     tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
     std::filesystem::path m_path;
@@ -71,5 +83,7 @@ private:
     CComPtr<IDispatch> m_pageParams;
     CComPtr<IUnknown> m_treeHostObject;
     bool m_modified = false;
+    bool m_storedServerDataUnreadable = false;
+    std::string m_storedServerText; // the model's text as the page stores it
     std::uint64_t m_revision = 0;
 };

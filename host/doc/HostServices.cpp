@@ -10,6 +10,7 @@ namespace {
 struct Context {
     CComPtr<IQXHTMLDoc> document;
     std::string targetType;
+    std::filesystem::path siteRoot;
 };
 
 Context& TheContext() {
@@ -39,10 +40,19 @@ const std::string& HostContext::TargetType() {
     return TheContext().targetType;
 }
 
+void HostContext::SetSiteRoot(std::filesystem::path root) {
+    TheContext().siteRoot = std::move(root);
+}
+
+const std::filesystem::path& HostContext::SiteRoot() {
+    return TheContext().siteRoot;
+}
+
 void HostContext::Reset() {
     CurrentPageTreeCache::Clear();
     TheContext().document = nullptr;
     TheContext().targetType.clear();
+    TheContext().siteRoot.clear();
 }
 
 long CurrentPageParseCount() {

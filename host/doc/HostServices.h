@@ -7,6 +7,7 @@
 #include "platform/com/Forward.h"
 #include "platform/com/Unknown.h"
 
+#include <filesystem>
 #include <string>
 
 struct IQXHTMLDoc;
@@ -30,7 +31,11 @@ public:
     static CComPtr<IQXHTMLDoc> CurrentDocument();
     static void SetTargetType(std::string targetType);
     static const std::string& TargetType();
-    // Forgets the document, the target type and the cached tree.
+    // The folder whose files make up the site; empty: the folder of the
+    // current document's page.
+    static void SetSiteRoot(std::filesystem::path root);
+    static const std::filesystem::path& SiteRoot();
+    // Forgets the document, the target type, the site root and the cached tree.
     static void Reset();
 };
 

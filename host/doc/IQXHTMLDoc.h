@@ -22,16 +22,17 @@ struct IQXHTMLDoc : IUnknown {
 
     // The server page object: S_FALSE and null when the page has none.
     virtual HRESULT GetServerPageObject(IDispatch** ppObject) = 0;
-    // Makes one with the factory the server-data code installs
-    // (tp::doc::SetServerPageObjectFactory); E_FAIL when one exists or there is no factory.
+    // Makes the page's page-parameters object its server page object too, so
+    // that parameters entered before are kept; E_FAIL when one exists.
     virtual HRESULT CreateServerPageObject() = 0;
-    // S_FALSE when there was none.
+    // Empties the slot (the page parameters stay); S_FALSE when there was none.
     virtual HRESULT RemoveServerPageObject() = 0;
     // Puts an object in the slot (null empties it), as loading a page does.
     virtual HRESULT putref_ServerPageObject(IDispatch* pObject) = 0;
 
-    // The page-parameters object: the one set with putref_PageParams, else the
-    // server page object; S_FALSE and null when there is neither.
+    // The page-parameters object (an IQXPageParams): every page has one,
+    // loaded from the QXPARAMS of its BODY when it opens; S_FALSE and null only
+    // after putref_PageParams(null).
     virtual HRESULT GetPageParams(IDispatch** ppParams) = 0;
     virtual HRESULT putref_PageParams(IDispatch* pParams) = 0;
 
@@ -40,11 +41,3 @@ struct IQXHTMLDoc : IUnknown {
     virtual HRESULT GetTreeHostObject(IUnknown** ppObject) = 0;
     virtual HRESULT putref_TreeHostObject(IUnknown* pObject) = 0;
 };
-
-namespace tp::doc {
-
-// Makes the server page object of a document (installed by the server-data code).
-using ServerPageObjectFactory = HRESULT (*)(IQXHTMLDoc* pDoc, IDispatch** ppObject);
-void SetServerPageObjectFactory(ServerPageObjectFactory factory);
-
-} // namespace tp::doc

@@ -4,6 +4,7 @@
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
 #include "host/tree/PageTree.h"
+#include "tests/app/PageFolderTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,22 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OpenedPageTest : public testing::Test {
-protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("tagprops-opened-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        fs::path path = m_folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    fs::path m_folder;
-};
+class OpenedPageTest : public PageFolderTest {};
 
 TEST_F(OpenedPageTest, TargetFollowsTheExtensionUnlessGiven) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "app/OpenedPage.h"
 #include "app/SheetRun.h"
 #include "sheet/HTMLTagPropertySheet.h"
+#include "tests/app/PageFolderTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,14 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SheetRunTest : public testing::Test {
+class SheetRunTest : public PageFolderTest {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("tagprops-sheetrun-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     Options PageOptions(const std::string& text, bool design) {
         Options options;
         options.page = (m_folder / "page.html").string();
@@ -32,8 +27,6 @@ protected:
         options.design = design;
         return options;
     }
-
-    fs::path m_folder;
 };
 
 TEST_F(SheetRunTest, SourceViewInnerTextGoesIntoThePageAfterEachWrite) {

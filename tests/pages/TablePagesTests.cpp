@@ -9,6 +9,7 @@
 #include "platform/com/Guid.h"
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
+#include "tests/pages/PageIdentity.h"
 #include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +22,8 @@ namespace {
 using sheettest::OK;
 using sheettest::SetText;
 
-struct PageCase {
-    const char* what;
-    std::function<std::unique_ptr<CHTMLTagPropertyPage>()> make;
-    UINT captionId;
-    const char* helpGUID;
-    std::vector<std::string> registration; // attribute names in order
-};
-
-void PrintTo(const PageCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-template <class T> std::function<std::unique_ptr<CHTMLTagPropertyPage>()> Make() {
-    return [] { return std::make_unique<T>(); };
-}
+using pagetest::Make;
+using pagetest::PageCase;
 
 const PageCase kPages[] = {
     {"Table",
@@ -64,18 +52,7 @@ const PageCase kPages[] = {
 class TablePageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(TablePageTest, IdentityAndRegistrationOrder) {
-    const PageCase& c = GetParam();
-    std::unique_ptr<CHTMLTagPropertyPage> page = c.make();
-    EXPECT_EQ(page->GetCaptionID(), c.captionId);
-    EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
-
-    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
-    page->RegisterControls();
-    std::vector<std::string> names;
-    CPtrList* controls = page->GetControls();
-    for (POSITION pos = controls->GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<CAttributeCtrl*>(controls->GetNext(pos))->GetAttributeName());
-    EXPECT_EQ(names, c.registration);
+    pagetest::ExpectIdentityAndRegistrationOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TablePageTest, ::testing::ValuesIn(kPages));

@@ -280,7 +280,6 @@ TEST(ServerData, WithoutServerObjectsNamesAreFreeAndNothingTurnsServerScriptable
     EXPECT_TRUE(sheet->IsValidCtrlNameValue("q", &message));
     sheet->SetServerScriptable(TRUE);
     EXPECT_FALSE(sheet->GetServerScriptable());
-    EXPECT_EQ(sheet->CreateServerPageObject(), E_FAIL);
     EXPECT_EQ(sheet->RemoveServerPageObject(), E_FAIL);
 }
 

@@ -4,6 +4,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/CurrentPageTreeCache.h"
 #include "host/doc/HostServices.h"
+#include "host/server/IQXServerPage.h"
 #include "host/tags/IQXTag.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tags/IQXTagService.h"
@@ -186,41 +187,59 @@ TEST_F(DocumentTest, TreeHostObjectIsHandedToTheParse) {
     EXPECT_EQ(static_cast<IUnknown*>(static_cast<IQXHTMLDoc*>(host.Get())), g_lastHostObject);
 }
 
-HRESULT MakeServerPageObject(IQXHTMLDoc*, IDispatch** ppObject) {
-    struct Dispatch final : com::ComObject<IDispatch> {
-        HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-        HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, tagVARIANT*, EXCEPINFO*, UINT*) override {
-            return E_NOTIMPL;
-        }
-    };
-    *ppObject = com::MakeComObject<Dispatch>().Detach();
-    return S_OK;
-}
-
 TEST_F(DocumentTest, ServerPageObjectSlot) {
     CComPtr<CQXHTMLDoc> doc = MakeDoc("<body></body>");
     CComPtr<IDispatch> object;
     EXPECT_EQ(S_FALSE, doc->GetServerPageObject(&object));
     EXPECT_FALSE(object);
+    CComPtr<IDispatch> params;
+    ASSERT_EQ(S_OK, doc->GetPageParams(&params)) << "every page has its parameters";
+    ASSERT_TRUE(CComQIPtr<IQXPageParams>(params));
 
-    tp::doc::SetServerPageObjectFactory(nullptr);
-    EXPECT_EQ(E_FAIL, doc->CreateServerPageObject()) << "no factory installed";
-    tp::doc::SetServerPageObjectFactory(MakeServerPageObject);
     ASSERT_EQ(S_OK, doc->CreateServerPageObject());
     EXPECT_EQ(E_FAIL, doc->CreateServerPageObject()) << "one exists already";
     ASSERT_EQ(S_OK, doc->GetServerPageObject(&object));
-    ASSERT_TRUE(object);
-
-    CComPtr<IDispatch> params;
-    ASSERT_EQ(S_OK, doc->GetPageParams(&params));
-    EXPECT_EQ(object.Get(), params.Get()) << "the server page object serves as its parameters";
+    ASSERT_TRUE(CComQIPtr<IQXServerPage>(object));
+    EXPECT_EQ(object.Get(), params.Get()) << "the parameters entered before are the server page's";
 
     EXPECT_EQ(S_OK, doc->RemoveServerPageObject());
     EXPECT_EQ(S_FALSE, doc->RemoveServerPageObject());
     EXPECT_EQ(S_FALSE, doc->GetServerPageObject(&object));
-    EXPECT_EQ(S_FALSE, doc->GetPageParams(&params));
-    tp::doc::SetServerPageObjectFactory(nullptr);
+    EXPECT_EQ(S_OK, doc->GetPageParams(&params)) << "the parameters stay";
+}
+
+TEST_F(DocumentTest, PageOpensWithTheServerDataOfItsBody) {
+    struct Case {
+        const char* text;
+        bool serverPage;
+        long parameters;
+        bool unreadable;
+    } cases[] = {
+        {"<body>x</body>", false, 0, false},
+        {"<body QXPARAMS=\"QX1|P,city,Paris|P,n,\">x</body>", false, 2, false}, // parameters alone
+        {"<body QXPARAMS=\"QX1|P,city,Paris|V,v,,page,,NONE\">x</body>", false, 1, false},
+        {"<body QXSSEVTMODEL=\"TRUE\" QXPARAMS=\"QX1|P,city,Paris|V,v,,page,,NONE\">x</body>", true, 1,
+         false},
+        {"<body qxssevtmodel=\"TRUE\">x</body>", true, 0, false},
+        {"<body QXPARAMS=\"QX9|V,a,b\">x</body>", false, 0, true},
+        {"<body qxssevtmodel QXPARAMS=\"QX9|V,a,b\">x</body>", true, 0, true},
+        {"<p QXPARAMS=\"QX1|P,a,b\">no body</p>", false, 0, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        CComPtr<CQXHTMLDoc> doc = MakeDoc(row.text);
+        CComPtr<IDispatch> object;
+        EXPECT_EQ(row.serverPage ? S_OK : S_FALSE, doc->GetServerPageObject(&object));
+        EXPECT_EQ(row.unreadable, doc->StoredServerDataUnreadable());
+        CComPtr<IDispatch> params;
+        ASSERT_EQ(S_OK, doc->GetPageParams(&params));
+        CComQIPtr<IQXPageParams> model(params);
+        CComPtr<IDispatch> list;
+        ASSERT_EQ(S_OK, model->GetParameters(&list));
+        LONG count = -1;
+        ASSERT_EQ(S_OK, CComQIPtr<IQXParameterList>(list)->get_Count(&count));
+        EXPECT_EQ(row.parameters, count);
+    }
 }
 
 TEST_F(DocumentTest, ServerLanguageStartsAsThePageDeclaresIt) {
@@ -301,6 +320,32 @@ TEST(CurrentPageTree, HostParserTreeIsReusedUntilThePageChanges) {
     tp::doc::HostContext::Reset();
     CComPtr<IQXHtmlTreeExpert> noPage;
     EXPECT_EQ(E_FAIL, tp::doc::GetTreeExpertOfCurrentPage(&noPage, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DocumentServerData, StoredInTheBodyOnlyWhenTheModelChanged) {
+    // A hand-written text the model reads but would write another way.
+    const std::string text = R"(<body QXPARAMS="QX1|P,\61,1">x</body>)";
+    CComPtr<CQXHTMLDoc> doc = com::MakeComObject<CQXHTMLDoc>(text, "page.html");
+    EXPECT_FALSE(doc->StoreServerData());
+    EXPECT_EQ(text, doc->CurrentText()) << "an unchanged model leaves the page as it is";
+
+    CComPtr<IDispatch> object;
+    ASSERT_EQ(S_OK, doc->GetPageParams(&object));
+    CComQIPtr<IQXPageParams> params(object);
+    ASSERT_EQ(S_OK, params->AddParameter(CComBSTR("b"), CComBSTR("<2>")));
+    EXPECT_TRUE(doc->StoreServerData());
+    EXPECT_EQ(R"(<body QXPARAMS="QX1|P,a,1|P,b,\3C2\3E">x</body>)", doc->CurrentText());
+    EXPECT_FALSE(doc->StoreServerData()) << "stored once";
+
+    CComPtr<IDispatch> list;
+    params->GetParameters(&list);
+    CComQIPtr<IQXParameterList>(list)->Clear();
+    EXPECT_TRUE(doc->StoreServerData());
+    EXPECT_EQ("<body>x</body>", doc->CurrentText()) << "no records: no QXPARAMS";
 }
 
 } // namespace

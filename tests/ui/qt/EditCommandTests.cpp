@@ -69,10 +69,17 @@ protected:
 
     // Runs `tagprops edit PAGE --select table` with the steps given to its display.
     int EditTable(std::function<void(QtDisplay&)> steps) {
+        return Edit({"--select", "table"}, std::move(steps));
+    }
+
+    // Runs `tagprops edit PAGE ARGUMENTS...` with the steps given to its display.
+    int Edit(const std::vector<std::string>& arguments, std::function<void(QtDisplay&)> steps) {
         tagprops::qt::SetWindowDisplaySetup(std::move(steps));
         // The program asks for a desktop session; offscreen Qt needs none.
         EnvironmentScope display("DISPLAY", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ":offscreen");
-        auto parsed = tagprops::app::ParseCommandLine({"edit", m_page.string(), "--select", "table"});
+        std::vector<std::string> command = {"edit", m_page.string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        auto parsed = tagprops::app::ParseCommandLine(command);
         EXPECT_TRUE(parsed.options) << parsed.error;
         return parsed.options ? tagprops::app::RunProgram(*parsed.options) : -1;
     }
@@ -255,6 +262,30 @@ TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes)
     EXPECT_EQ(activeAfter, 1);
     EXPECT_TRUE(rows.contains("CLASS=banner")) << rows.join(", ").toStdString();
     EXPECT_EQ(ReadFile(m_page), m_original);
+}
+
+// The live sample control's own property page opens as a dialog of the
+// display over the sheet; what a person types there lands in the OBJECT's PARAMs.
+TEST_F(EditCommandTest, ControlPropertiesOpenTheControlsOwnPage) {
+    m_page = m_site / "objects.html";
+    m_original = ReadFile(m_page);
+    QString frameTitle;
+    const int exitCode = Edit({"--select", "#badge", "--design"}, [&](QtDisplay& display) {
+        display.AddStep(
+            [&] { qttest::ClickOn(qttest::WidgetOf(display, qttest::Labelled("Control Properties..."))); });
+        display.AddStep([&] {
+            frameTitle = QApplication::activeModalWidget()->windowTitle();
+            qttest::TypeInto(qttest::WidgetOf(display, qttest::Labelled("Caption")), "Book of the month");
+        });
+        display.AddStep(
+            [&] { qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::OK))); });
+        display.AddStep(
+            [&] { qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::OK))); });
+        display.AddStep([&] { ADD_FAILURE() << "the sheet stayed open"; });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(frameTitle, "tagprops Sample Control Properties");
+    EXPECT_EQ(ReadFile(m_page), OriginalWith(R"(value="Book of the week")", R"(value="Book of the month")"));
 }
 
 TEST_F(EditCommandTest, WithoutAScreenEditSaysSoAndNamesShowAndRun) {

@@ -1,5 +1,6 @@
-// The Table sheet, and every dialog template of the resources, drawn offscreen
-// and put through the layout check, at the desktop's font size and at larger ones.
+// Sheets (the Table page at the desktop's font size and at larger ones, the
+// frame and object pages at the desktop's), and every dialog template of the
+// resources, drawn offscreen and put through the layout check.
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
@@ -12,15 +13,35 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using tagprops::qt::QtDisplay;
 
-class LayoutTest : public ::testing::TestWithParam<double> {
+// One page of the example site: the element and the caption of its first tab.
+struct SheetCase {
+    const char* page;
+    const char* selector;
+    const char* caption;
+    const char* mode; // "" or "--design"
+};
+
+struct LayoutCase {
+    SheetCase sheet;
+    double pointSize;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.sheet.caption << " at " << c.pointSize << "pt";
+}
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
     static void SetUpTestSuite() { qttest::OffscreenApplication(); }
     void TearDown() override {
@@ -30,9 +51,10 @@ protected:
     QFont m_desktopFont = QApplication::font();
 };
 
-TEST_P(LayoutTest, TablePageLabelsFitAndControlsDoNotOverlap) {
+TEST_P(LayoutTest, LabelsFitAndControlsDoNotOverlap) {
+    const LayoutCase& c = GetParam();
     QFont font = QApplication::font();
-    font.setPointSizeF(GetParam());
+    font.setPointSizeF(c.pointSize);
     QApplication::setFont(font);
 
     std::vector<tagprops::qt::LayoutProblem> problems;
@@ -43,7 +65,7 @@ TEST_P(LayoutTest, TablePageLabelsFitAndControlsDoNotOverlap) {
             display.Flush();
             HWND sheet = mfc::ActiveModalWindow();
             auto page = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-            ASSERT_EQ(mfc::WindowText(page), "Table");
+            ASSERT_EQ(mfc::WindowText(page), c.sheet.caption);
             problems = tagprops::qt::CheckLayout(display, display.WidgetOf(page));
             for (HWND child : mfc::ChildWindows(page)) {
                 labels += mfc::WindowClassName(child) == mfc::kStaticClass ? 1 : 0;
@@ -52,25 +74,52 @@ TEST_P(LayoutTest, TablePageLabelsFitAndControlsDoNotOverlap) {
         });
     });
     ::setenv("DISPLAY", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ":offscreen", 1);
-    const fs::path page = fs::path(TP_SOURCE_DIR) / "examples/site/index.html";
-    auto parsed = tagprops::app::ParseCommandLine({"edit", page.string(), "--select", "table"});
+    const fs::path page = fs::path(TP_SOURCE_DIR) / "examples/site" / c.sheet.page;
+    std::vector<std::string> arguments = {"edit", page.string(), "--select", c.sheet.selector};
+    if (*c.sheet.mode)
+        arguments.emplace_back(c.sheet.mode);
+    auto parsed = tagprops::app::ParseCommandLine(arguments);
     ASSERT_TRUE(parsed.options);
     EXPECT_EQ(tagprops::app::RunProgram(*parsed.options), 0);
 
-    EXPECT_GT(labels, 10) << "the Table page was not drawn";
+    EXPECT_GT(labels, 1) << "the page was not drawn";
     for (const auto& problem : problems) {
         ADD_FAILURE() << problem.what.toStdString() << ": " << problem.detail.toStdString();
     }
     ASSERT_FALSE(image.isNull());
-    const fs::path png =
-        fs::temp_directory_path() / ("tagprops-table-" + std::to_string(GetParam()) + ".png");
+    const fs::path png = fs::temp_directory_path() / ("tagprops-" + std::string(c.sheet.caption) + "-" +
+                                                      std::to_string(c.pointSize) + ".png");
     EXPECT_TRUE(image.save(QString::fromStdString(png.string())));
     EXPECT_GT(image.width(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(FontSizes, LayoutTest, ::testing::Values(9.0, 12.0, 16.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             return std::to_string(static_cast<int>(info.param)) + "pt";
+const SheetCase kTable = {"index.html", "table", "Table", ""};
+
+// The frame and object pages: unit lists, spin buttons and browse buttons
+// beside their edits, made when the page is shown.
+const SheetCase kFrameAndObjectPages[] = {
+    {"frames.html", "frame[name=menu]", "Frame", ""},  {"frames.html", "frameset:nth(1)", "Frameset", ""},
+    {"reading.html", "iframe", "Floating Frame", ""},  {"objects.html", "#intro", "ActiveX", ""},
+    {"objects.html", "applet", "Applet", ""},          {"objects.html", "embed:nth(1)", "PlugIn", "--design"},
+    {"objects.html", "param:nth(1)", "Parameter", ""},
+};
+
+std::vector<LayoutCase> SheetCases() {
+    std::vector<LayoutCase> cases;
+    for (double points : {9.0, 12.0, 16.0})
+        cases.push_back({kTable, points});
+    for (const SheetCase& sheet : kFrameAndObjectPages)
+        cases.push_back({sheet, 9.0});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LayoutTest, ::testing::ValuesIn(SheetCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.sheet.caption))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name + "_" + std::to_string(static_cast<int>(info.param.pointSize)) +
+                                    "pt";
                          });
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Ids of the embedded-object pages' templates (res/objects.rc): ActiveX,
+// Applet, Plugin and Parameter.
+// Item ids are shared where the pages bind the same attribute.
+
+#define IDD_PARAM_PROP_PAGE 102
+#define IDD_ACTIVEX_PROP_PAGE 109
+#define IDD_APPLET_PROP_PAGE 119
+#define IDD_PLUGIN_PROP_PAGE 123
+
+#define IDC_OBJECTS_WIDTH 1000
+#define IDC_OBJECTS_HEIGHT 1001
+#define IDC_OBJECTS_HSPACE 1002
+#define IDC_OBJECTS_VSPACE 1003
+#define IDC_OBJECTS_ALIGN 1005
+#define IDC_OBJECTS_BORDER 1007
+#define IDC_OBJECTS_CLASSID 1008
+#define IDC_OBJECTS_CODEBASE 1022
+#define IDC_OBJECTS_NAME 1031
+#define IDC_OBJECTS_VALUE 1032
+#define IDC_OBJECTS_SRC 1045
+#define IDC_OBJECTS_ALT 1046
+#define IDC_OBJECTS_ARCHIVE 1058
+#define IDC_OBJECTS_MAYSPACE 1059
+#define IDC_OBJECTS_CODE 1060
+#define IDC_OBJECTS_TYPE 1064
+#define IDC_OBJECTS_PLUGINSPAGE 1065
+#define IDC_OBJECTS_HIDDEN 1066
+#define IDC_OBJECTS_NOBORDER 1067
+#define IDC_OBJECTS_CONTROL_PROPERTIES 1104
