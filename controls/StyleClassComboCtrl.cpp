@@ -175,6 +175,12 @@ void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
 void CStyleClassComboCtrl::LoadFromTag(BOOL) {
     m_strOriginalStyle = Read(TRUE);
     m_strOriginalClass = Read(FALSE);
+    if (IQXHtmlItem* item = SourceItem()) {
+        (void)hostaccess::ItemHasAttribute(item, kStyle, m_bSourceHadStyle);
+        (void)hostaccess::ItemHasAttribute(item, kClass, m_bSourceHadClass);
+        (void)hostaccess::ItemAttribute(item, kStyle, m_strOriginalStyleSource);
+        (void)hostaccess::ItemAttribute(item, kClass, m_strOriginalClassSource);
+    }
     m_bHadStyle = !m_strOriginalStyle.IsEmpty();
     m_bHadClass = !m_strOriginalClass.IsEmpty();
     m_nMode = m_bHadStyle ? kInlineMode : (m_bHadClass ? kClassMode : kNoneMode);
@@ -248,18 +254,38 @@ void CStyleClassComboCtrl::Remove(BOOL bStyle) {
 
 // Puts back the STYLE and CLASS the element had when loaded, where the live element no longer has them.
 // Only the style editor changes the live element before Apply, but restoring both attributes to what was
-// read keeps a CLASS that the element had beside its STYLE.
+// read keeps a CLASS that the element had beside its STYLE. The page tree's item holds the attributes as
+// written, so the restored text is the original byte for byte in either view.
 void CStyleClassComboCtrl::Revert() {
-    if (Read(TRUE) != m_strOriginalStyle) {
-        if (m_strOriginalStyle.IsEmpty())
-            Remove(TRUE);
+    IQXHtmlItem* item = SourceItem();
+    for (BOOL bStyle : {TRUE, FALSE}) {
+        const CString& original = bStyle ? m_strOriginalStyleSource : m_strOriginalClassSource;
+        const char* name = bStyle ? kStyle : kClass;
+        if (item) {
+            CString now;
+            BOOL has = FALSE;
+            (void)hostaccess::ItemHasAttribute(item, name, has);
+            (void)hostaccess::ItemAttribute(item, name, now);
+            bool had = bStyle ? m_bSourceHadStyle : m_bSourceHadClass;
+            if (has == BOOL(had) && now == original)
+                continue;
+            ThrowIfFailed(had ? hostaccess::ItemSetAttribute(item, name, original)
+                              : hostaccess::ItemRemoveAttribute(item, name));
+            continue;
+        }
+        const CString& read = bStyle ? m_strOriginalStyle : m_strOriginalClass;
+        if (Read(bStyle) == read)
+            continue;
+        if (read.IsEmpty())
+            Remove(bStyle);
         else
-            Write(TRUE, m_strOriginalStyle);
+            Write(bStyle, read);
     }
-    if (Read(FALSE) != m_strOriginalClass) {
-        if (m_strOriginalClass.IsEmpty())
-            Remove(FALSE);
-        else
-            Write(FALSE, m_strOriginalClass);
-    }
+}
+
+IQXHtmlItem* CStyleClassComboCtrl::SourceItem() {
+    IHTMLTagPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return nullptr;
+    return sheet->GetHTMLElement() ? sheet->GetIQXHtmlItemFromTrident() : sheet->GetIQXHtmlItem();
 }

@@ -10,6 +10,8 @@
 
 #include <list>
 
+struct IQXHtmlItem;
+
 class CStyleClassComboCtrl : public CAttributeComboCtrl {
     DECLARE_DYNAMIC(CStyleClassComboCtrl)
 
@@ -40,13 +42,19 @@ public:
 
 private:
     [[nodiscard]] CString Read(BOOL bStyle);
+    // The page tree's item of the element, in either view; null when there is none.
+    [[nodiscard]] IQXHtmlItem* SourceItem();
     void AddClassesOf(IHTMLDocument2* document);
 
     int m_nMode = kNoneMode;
     BOOL m_bHadStyle = FALSE;
     BOOL m_bHadClass = FALSE;
-    CString m_strOriginalStyle;
+    CString m_strOriginalStyle; // as Read gives them
     CString m_strOriginalClass;
+    CString m_strOriginalStyleSource; // as written in the page
+    CString m_strOriginalClassSource;
+    BOOL m_bSourceHadStyle = FALSE;
+    BOOL m_bSourceHadClass = FALSE;
     CString m_strInlineStyle;   // item 0's data
     std::list<CString> m_rules; // the class entries' data (stable addresses)
 };
