@@ -95,7 +95,7 @@ mfc::DialogTemplate MakeTemplate() {
     for (const Group& group : kGroups) {
         int left = kColumnLeft[group.column];
         t.items.push_back({-1, mfc::kButtonClass, group.name, kChild | BS_GROUPBOX, 0, left, group.top,
-                           kGroupWidth, 14 + group.rows * kRowHeight});
+                           kGroupWidth, 18 + group.rows * kRowHeight});
         int row = 0;
         for (const Field& field : kFields) {
             if (std::string_view(field.group) != group.name || field.kind == Kind::Units)
@@ -116,10 +116,10 @@ mfc::DialogTemplate MakeTemplate() {
                                combo ? kCombo : kEdit, 0, left + 66, y, 88, combo ? 120 : 12});
         }
     }
-    t.items.push_back({-1, mfc::kStaticClass, "CSS text:", kChild | SS_LEFT, 0, 7, 199, 80, 8});
+    t.items.push_back({-1, mfc::kStaticClass, "CSS text:", kChild | SS_LEFT, 0, 7, 204, 80, 8});
     t.items.push_back({kCssText, mfc::kEditClass, "",
-                       kEdit | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, 0, 7, 210, 326,
-                       28});
+                       kEdit | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, 0, 7, 215, 326,
+                       23});
     t.items.push_back(
         {IDOK, mfc::kButtonClass, "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 229, 243, 50, 14});
     t.items.push_back(
