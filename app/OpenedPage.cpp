@@ -5,6 +5,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
+#include "host/styles/IStyleEditor.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -26,6 +27,7 @@ OpenedPage::~OpenedPage() {
 }
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
+    tp::styles::RegisterStyleEditorClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
