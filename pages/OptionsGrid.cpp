@@ -13,6 +13,7 @@
 #include "res/resource.h"
 
 #include <string>
+#include <utility>
 
 using tp::framework::LoadStringOrThrow;
 
@@ -132,6 +133,10 @@ void COptionsGrid::AddRow(const CSelectOption& option) {
 }
 
 void COptionsGrid::LoadFromTag(BOOL) {
+    if (std::exchange(m_bWrittenAsMarkup, false)) {
+        SaveInitialState();
+        return;
+    }
     if (DeleteAllItems())
         m_options.clear();
     AddEmptyItem(0, TRUE);
@@ -242,6 +247,7 @@ void COptionsGrid::SaveToTag() {
         SaveToSelectElement();
         return;
     }
+    m_bWrittenAsMarkup = true;
     for (int row = 0; row < GetItemCount(); ++row) {
         bool selected = GetItemText(row, m_nSelectedColumn) == kSelectedCell;
         sheet->AppendToInnerText(

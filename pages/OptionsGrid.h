@@ -60,4 +60,8 @@ private:
     CComPtr<IHTMLSelectElement> m_pSelect;
     CComPtr<IHTMLOptionElementFactory> m_pFactory;
     std::vector<std::unique_ptr<CSelectOption>> m_options;
+    // The source view's markup was just written: the page tree takes it only
+    // once the sheet has saved, so the reload after Apply keeps the rows
+    // written rather than reading the tree's old options.
+    bool m_bWrittenAsMarkup = false;
 };

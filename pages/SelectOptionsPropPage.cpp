@@ -16,6 +16,10 @@ GUID CSelectOptionsPropPage::GetPageHelpGUID() {
     return kHelpGUID;
 }
 
+CString CSelectOptionsPropPage::GetPageCaption() {
+    return GetCaption();
+}
+
 void CSelectOptionsPropPage::RegisterControls() {
     AddControl(&m_grid);
 }

@@ -13,6 +13,8 @@ public:
     GUID GetPageHelpGUID() override;
     void RegisterControls() override;
     void OnIdleUpdate() override;
+    // No caption string of its own: the tab reads the template's title.
+    CString GetPageCaption() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
