@@ -184,13 +184,49 @@ UINT CSizeEditCtrl::GetDefaultUnitID() {
     return IDS_PIXELS;
 }
 
+namespace {
+
+// The typed text without a trailing "%"; typedPercent tells whether it had one.
+CString WithoutPercent(CString text, bool& typedPercent) {
+    typedPercent = !text.IsEmpty() && text.Right(1) == "%";
+    if (typedPercent) {
+        text = text.Left(text.GetLength() - 1);
+        text.TrimRight();
+    }
+    return text;
+}
+
+} // namespace
+
 CString CSizeEditCtrl::GetControlValue() {
-    CString value = CNumberEditCtrl::GetControlValue();
-    if (m_nPercentUnitID == kNoId || GetSelectedUnitID() != m_nPercentUnitID)
+    bool typedPercent = false;
+    const CString typed = WithoutPercent(CAttributeCtrl::GetControlValue(), typedPercent);
+    // An empty field removes the attribute, whatever unit is selected.
+    if (typed.IsEmpty())
+        return CString();
+    CString value = typed == GetDefaultValue() ? CString() : typed;
+    const bool percent =
+        typedPercent || (m_nPercentUnitID != kNoId && GetSelectedUnitID() == m_nPercentUnitID);
+    if (!percent)
         return value;
     if (value.IsEmpty())
         value = GetDefaultValue();
     return value + "%";
+}
+
+BOOL CSizeEditCtrl::IsValueValid(UINT* pMsgId) {
+    if (pMsgId)
+        *pMsgId = kNoId;
+    bool typedPercent = false;
+    const CString typed = WithoutPercent(CAttributeCtrl::GetControlValue(), typedPercent);
+    if (typed.IsEmpty() && !typedPercent)
+        return TRUE;
+    const std::optional<long long> number = ParseWholeNumber(typed);
+    if (number && *number >= 0)
+        return TRUE;
+    if (pMsgId)
+        *pMsgId = IDS_ENTER_NUMERIC_VALUE;
+    return FALSE;
 }
 
 void CSizeEditCtrl::SetControlValue(const char* value) {
@@ -247,13 +283,17 @@ CRuleWidthEditCtrl::CRuleWidthEditCtrl() : CSizeEditCtrl(IDS_ATTR_WIDTH, TRUE, 0
 
 CString CRuleWidthEditCtrl::GetControlValue() {
     CString value = CSizeEditCtrl::GetControlValue();
-    return value == "100%" ? CString() : value;
+    return value == LoadStringOrThrow(IDS_VAL_100_PERCENT) ? CString() : value;
+}
+
+CString CRuleWidthEditCtrl::GetDefaultValue() {
+    return LoadStringOrThrow(IDS_VAL_100_PERCENT);
 }
 
 void CRuleWidthEditCtrl::SetControlValue(const char* value) {
     CString text(value);
     if (text.IsEmpty())
-        text = "100%";
+        text = LoadStringOrThrow(IDS_VAL_100_PERCENT);
     CSizeEditCtrl::SetControlValue(text);
 }
 
@@ -267,12 +307,17 @@ CString CImageSizeEditCtrl::GetTagValue() {
     CComVariant value;
     HRESULT hr = GetSheet()->GetHTMLElement()->getAttribute(name, 0, &value);
     CString result;
+    bool absent = SUCCEEDED(hr) && (value.vt == VT_NULL || value.vt == VT_EMPTY);
     if (SUCCEEDED(hr)) {
         if (value.vt == VT_I4)
             result.Format("%d", static_cast<int>(value.lVal));
         else if (value.vt == VT_BSTR)
             result = CString(value.bstrVal);
     }
+    // A browser answers an image's absent WIDTH or HEIGHT with the size it
+    // renders, the image file's own size: shown, and written only when edited.
+    if (absent)
+        return GetRenderedImageSize();
     return result;
 }
 
