@@ -24,6 +24,13 @@ struct Options {
     std::string script; // run: a file, or "-" for standard input
     std::optional<std::string> out;
     bool json = false;
+    // run: print the unified diff of what the run would make and save nothing.
+    bool diff = false;
+    // run --each: the script once for every element --select matches, on the
+    // page and on every further page or folder (folders recurse).
+    bool each = false;
+    std::vector<std::string> morePages;
+    int jobs = 0; // --each: pages processed at once; 0: one for each processor
 };
 
 // What parsing the command line gave: options to run, or an exit code with
@@ -41,5 +48,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;
 inline constexpr int kExitUsageError = 2;
+// An OK or Apply was refused (by validation, or a write that failed) and the
+// sheet ended with Cancel.
+inline constexpr int kExitRefused = 3;
 
 } // namespace tagprops::app

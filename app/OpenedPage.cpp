@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
+#include "app/UnifiedDiff.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -26,6 +27,16 @@ OpenedPage::~OpenedPage() {
 }
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
+    if (auto failure = Read(options))
+        return failure;
+    ElementChoice choice = ChooseElement(options, m_doc->Tree());
+    if (!choice.node)
+        return Failure{kExitUsageError, "tagprops: " + choice.error};
+    m_node = *choice.node;
+    return std::nullopt;
+}
+
+std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
@@ -37,10 +48,6 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     m_encoding = decoded.encoding;
     m_originalText = decoded.text;
     m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page));
-    ElementChoice choice = ChooseElement(options, m_doc->Tree());
-    if (!choice.node)
-        return Failure{kExitUsageError, "tagprops: " + choice.error};
-    m_node = *choice.node;
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
@@ -53,6 +60,10 @@ std::string OpenedPage::CurrentText() const {
     // The editor stores the server data of the page in it before the text is saved.
     m_doc->StoreServerData();
     return m_doc->CurrentText();
+}
+
+std::string OpenedPage::Diff(const std::string& path) const {
+    return UnifiedDiff(m_originalText, CurrentText(), path, path);
 }
 
 bool OpenedPage::Changed() const {

@@ -240,6 +240,8 @@ int RunScript(const Options& options) {
             Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};
     } else if (!run.SyncError().empty()) {
         failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
+    } else if (options.diff) {
+        transcript.SetDiff(page.Diff(options.page));
     } else if (page.Changed()) {
         // The sheet wrote to the page: save it, once, after the run.
         failure = page.Save(options.page);
