@@ -40,13 +40,15 @@ void AddPageOptions(CLI::App& command, Options& options) {
 
 // run's change preview and batch: --diff, --each over further pages and folders.
 void AddBatchOptions(CLI::App& run, Options& options) {
-    run.add_option("MORE", options.morePages, "with --each: further pages, or folders of .html, .htm and .jsp "
-                                              "pages (searched recursively)")
+    run.add_option("MORE", options.morePages,
+                   "with --each: further pages, or folders of .html, .htm and .jsp "
+                   "pages (searched recursively)")
         ->type_name("PAGE|DIR...");
     run.add_flag("--diff", options.diff, "print the unified diff of what the run would change; save nothing");
     run.add_flag("--each", options.each,
                  "run the script once for every element --select matches, on every page given");
-    run.add_option("--jobs", options.jobs, "with --each: pages processed at once (default: one per processor)")
+    run.add_option("--jobs", options.jobs,
+                   "with --each: pages processed at once (default: one per processor)")
         ->check(CLI::Range(1, 256))
         ->type_name("N");
 }

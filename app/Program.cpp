@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
+#include "app/BatchRun.h"
 #include "app/OpenedPage.h"
 #include "app/ScriptActionSource.h"
+#include "app/ScriptDrive.h"
 #include "app/ScriptParser.h"
 #include "app/SheetInspector.h"
 #include "app/SheetReport.h"
@@ -135,7 +137,7 @@ void PrintSaveNotes(const OpenedPage& page) {
 
 // A failed save in a run: the transcript ends in the error, not in a result.
 Failure SaveError(Failure failure, Transcript& transcript) {
-    std::string reason = failure.message.substr(failure.message.rfind("tagprops: ", 0) == 0 ? 10 : 0);
+    std::string reason = failure.Reason();
     transcript.SetError(reason);
     return Failure{failure.exitCode, "error: " + reason};
 }
@@ -208,6 +210,8 @@ int RunScript(const Options& options) {
         PrintFailure({kExitUsageError, "error: " + scriptError.Describe()});
         return kExitUsageError;
     }
+    if (options.each)
+        return RunBatch(options, *script);
 
     OpenedPage page;
     std::unique_ptr<SheetRun> sheetRun;
@@ -216,25 +220,13 @@ int RunScript(const Options& options) {
     SheetRun& run = *sheetRun;
 
     Transcript transcript;
-    CHTMLTagPropertySheet& sheet = run.Sheet();
-    ScriptActionSource source(*script, [&](const ScriptAction&) {
-        SheetState state = InspectSheet(sheet);
-        transcript.AddDump(SheetReportText(state), SheetReportJson(state));
-    });
-    mfc::HeadlessDisplay display(source);
-    display.SetMessageBoxListener(
-        [&transcript](const mfc::MessageBoxRecord& box) { transcript.AddMessage(box.text); });
-    int result = IDCANCEL;
-    {
-        mfc::DisplayScope scope(display);
-        if (auto failure = run.DoModal(result))
-            return Fail(*failure);
-    }
-    transcript.SetResult(result == IDOK);
+    DriveResult driven;
+    if (auto failure = DriveSheet(run, *script, transcript, driven))
+        return Fail(*failure);
 
     std::optional<Failure> failure;
-    if (display.Failure()) {
-        const mfc::ActionFailure& refused = *display.Failure();
+    if (driven.scriptError) {
+        const mfc::ActionFailure& refused = *driven.scriptError;
         transcript.SetError("line " + std::to_string(refused.line) + ": " + refused.reason);
         failure =
             Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};

@@ -50,7 +50,7 @@ void MyersEdits(const std::vector<std::string_view>& a, std::size_t aBegin, std:
             trace.emplace_back(v.begin() + (offset - d + 1), v.begin() + (offset + d));
         for (long k = -d; k <= d; k += 2) {
             long x = (k == -d || (k != d && v[k - 1 + offset] < v[k + 1 + offset])) ? v[k + 1 + offset]
-                                                                                     : v[k - 1 + offset] + 1;
+                                                                                    : v[k - 1 + offset] + 1;
             long y = x - k;
             while (x < n && y < m && a[aBegin + x] == b[bBegin + y]) {
                 ++x;
@@ -123,7 +123,8 @@ std::string UnifiedDiff(std::string_view before, std::string_view after, std::st
     while (head < a.size() && head < b.size() && a[head] == b[head])
         ++head;
     std::size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
         ++tail;
 
     std::vector<Edit> edits;

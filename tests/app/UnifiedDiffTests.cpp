@@ -1,7 +1,6 @@
 #include "app/UnifiedDiff.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <sstream>
 #include <string>
@@ -59,7 +58,8 @@ std::string Apply(const std::string& before, const std::string& diff) {
     while (std::getline(patch, line)) {
         if (line.rfind("@@ -", 0) == 0) {
             std::size_t start = std::stoul(line.substr(4));
-            std::size_t count = line.find(',') < line.find(' ', 4) ? std::stoul(line.substr(line.find(',') + 1)) : 1;
+            std::size_t count =
+                line.find(',') < line.find(' ', 4) ? std::stoul(line.substr(line.find(',') + 1)) : 1;
             std::size_t first = count == 0 ? start : start - 1;
             while (next < first)
                 out.push_back(lines[next++]);
