@@ -169,7 +169,7 @@ struct Summary {
         for (const Json& refusal : refusals) {
             std::string where = Where(refusal, refusal);
             if (refusal["messages"].empty())
-                text += "refused: " + where + ": the sheet ended without OK\n";
+                text += "refused: " + where + ": the sheet refused the change\n";
             for (const Json& message : refusal["messages"])
                 text += "refused: " + where + ": " + Transcript::OneLine(message.get<std::string>()) + "\n";
         }

@@ -6,6 +6,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
+#include "host/styles/IStyleEditor.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -37,6 +38,7 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
 }
 
 std::optional<Failure> OpenedPage::Read(const Options& options) {
+    tp::styles::RegisterStyleEditorClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
@@ -46,10 +48,10 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
         return Failure{kExitFileError,
                        "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
     m_encoding = decoded.encoding;
-    m_originalText = decoded.text;
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page));
-    tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
+                                           jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
+    tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
@@ -63,11 +65,13 @@ std::string OpenedPage::CurrentText() const {
 }
 
 std::string OpenedPage::Diff(const std::string& path) const {
-    return UnifiedDiff(m_originalText, CurrentText(), path, path);
+    if (!Changed())
+        return {};
+    return UnifiedDiff(m_doc->FileText(), CurrentText(), path, path);
 }
 
 bool OpenedPage::Changed() const {
-    return CurrentText() != m_originalText;
+    return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
 std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite) {

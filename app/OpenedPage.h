@@ -38,12 +38,10 @@ public:
     unsigned Node() const { return m_node; }
     // The page text now, edits included.
     std::string CurrentText() const;
-    // The page text as it was read (decoded).
-    const std::string& OriginalText() const { return m_originalText; }
-    // The unified diff from the text as read to the text now, both sides
-    // labelled with the page's path; empty when nothing changed.
+    // The unified diff from the file's text (as read, or as saved last) to the
+    // text now, both sides labelled with the page's path; empty when nothing changed.
     std::string Diff(const std::string& path) const;
-    // Whether the page text differs from what was read.
+    // Whether the page text differs from the file's (as read, or as saved last).
     bool Changed() const;
     // Saves the page text, in the page's encoding, over the file it was read
     // from; refused when another program changed the file since it was read
@@ -58,7 +56,6 @@ public:
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
-    std::string m_originalText;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
     bool m_changedOnDisk = false;

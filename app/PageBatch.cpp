@@ -72,8 +72,10 @@ nlohmann::ordered_json EditElement(const Options& options, OpenedPage& page, con
     } else if (!run.SyncError().empty()) {
         json["outcome"] = "error";
         json["error"] = run.SyncError();
-    } else if (!driven.ok) {
+    } else if (driven.refused) {
         json["outcome"] = "refused";
+    } else if (!driven.ok) {
+        json["outcome"] = "cancelled";
     } else {
         json["outcome"] = page.CurrentText() != before ? "edited" : "unchanged";
     }

@@ -6,9 +6,10 @@
 //
 // Every element is reported with its position in the page as read, its tag and
 // its outcome: "edited" (OK changed the page), "unchanged" (OK, nothing to
-// write), "refused" (the sheet ended without OK: the messages it showed say
-// why) or "error" (an action of the script the sheet could not take). One
-// element's outcome never stops the next one.
+// write), "refused" (the sheet refused an OK or Apply and ended with Cancel:
+// the messages it showed say why), "cancelled" (the script cancelled it) or
+// "error" (an action of the script the sheet could not take). One element's
+// outcome never stops the next one.
 
 #include "app/ScriptAction.h"
 

@@ -157,7 +157,8 @@ int RunShow(const Options& options) {
                                 CTabCtrl* tabs = SheetTabControl(sheet);
                                 return !tabs || !tabs->m_hWnd || tabs->CanSelectItem(tab);
                             },
-                            [&sheet, &state] { state = InspectSheet(sheet); });
+                            [&sheet, &state] { state = InspectSheet(sheet); },
+                            [&sheet] { return sheet.GetActiveIndex(); });
     mfc::HeadlessDisplay display(source);
     std::vector<std::string> messages;
     display.SetMessageBoxListener(
@@ -225,11 +226,11 @@ int RunScript(const Options& options) {
         return Fail(*failure);
 
     std::optional<Failure> failure;
-    if (driven.scriptError) {
-        const mfc::ActionFailure& refused = *driven.scriptError;
-        transcript.SetError("line " + std::to_string(refused.line) + ": " + refused.reason);
+    const std::optional<mfc::ActionFailure>& refused = driven.scriptError;
+    if (refused) {
+        transcript.SetError("line " + std::to_string(refused->line) + ": " + refused->reason);
         failure =
-            Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};
+            Failure{kExitUsageError, "error: line " + std::to_string(refused->line) + ": " + refused->reason};
     } else if (!run.SyncError().empty()) {
         failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
     } else if (options.diff) {
@@ -249,7 +250,13 @@ int RunScript(const Options& options) {
     if (!WriteOutput(options, text, error)) {
         return Fail({kExitFileError, error});
     }
-    return failure ? Fail(*failure) : kExitOk;
+    if (failure)
+        return Fail(*failure);
+    // The sheet refused an OK or Apply and was cancelled: the change asked
+    // for was not made (an Apply that succeeded before it was saved).
+    if (driven.refused)
+        return kExitRefused;
+    return kExitOk;
 }
 
 // What to do with a save refused because another program changed the page.

@@ -28,7 +28,12 @@ std::optional<Failure> DriveSheet(SheetRun& run, const Script& script, Transcrip
     }
     result.ok = modalResult == IDOK;
     transcript.SetResult(result.ok);
+    result.refused = !result.ok && sheet.GetFailedPassCount() > 0;
     result.scriptError = display.Failure();
+    // Actions after the sheet closed could not run: the script is wrong.
+    if (!result.scriptError && !source.Finished())
+        result.scriptError = mfc::ActionFailure{source.FirstLineLeft(), "the sheet has closed; this action and "
+                                                                        "those after it cannot run"};
     return std::nullopt;
 }
 

@@ -15,8 +15,12 @@ class SheetRun;
 class Transcript;
 
 struct DriveResult {
-    bool ok = false;                               // the sheet closed with OK
-    std::optional<mfc::ActionFailure> scriptError; // an action the sheet could not take
+    bool ok = false; // the sheet closed with OK
+    // The sheet refused an OK or Apply (validation, or a write that failed)
+    // and then ended with Cancel: the change asked for was not made.
+    bool refused = false;
+    // An action the sheet could not take, or actions left after it closed.
+    std::optional<mfc::ActionFailure> scriptError;
 };
 
 // A failure when the sheet could not run at all.

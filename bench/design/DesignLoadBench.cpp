@@ -1,34 +1,19 @@
 // Loading the design view of a large page against parsing it: the design view must cost no more than
 // twice the parse. "Load" is what opening the design view does: the document over the parsed tree, its
 // body, and one pass over every element (document.all).
+#include "bench/common/DensePage.h"
 #include "host/design/CDesignDocument.h"
 #include "host/tree/PageTree.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Variant.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
 
 namespace {
 
-// About 20 MB of ordinary markup: tables, forms, lists, styles, entities, comments.
 const std::string& LargePage() {
-    static const std::string page = [] {
-        std::string text = "<!DOCTYPE html>\n<html><head><title>Big &amp; page</title>"
-                           "<style>.a { color: red } td.b { font-size: 10px }</style></head><body>\n";
-        int row = 0;
-        while (text.size() < 20u * 1024 * 1024) {
-            text +=
-                "<div class=\"section\" id=\"s" + std::to_string(row) + "\"><h2>Section " +
-                std::to_string(row) +
-                "</h2>\n<p style=\"color:blue\">Some <b>bold</b> text &amp; a <a href=\"page.html?x=1&y=2\">"
-                "link</a>.</p>\n<table border=1 width=\"100%\"><tr><td nowrap onclick=\"go()\">a</td>"
-                "<td colspan=2>b</td></tr></table>\n<ul><li>one<li>two<li>three</ul>\n"
-                "<form><select name=s><option value=1 selected>One<option>Two</select>"
-                "<input type=text name=t size=20 maxlength=40></form><!-- comment -->\n</div>\n";
-            ++row;
-        }
-        return text + "</body></html>\n";
-    }();
-    return page;
+    return tp::bench::DensePage();
 }
 
 void BM_Parse(benchmark::State& state) {
@@ -57,6 +42,31 @@ void BM_LoadDesignView(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(page.size()));
 }
 BENCHMARK(BM_LoadDesignView)->Unit(benchmark::kMillisecond);
+
+// An attribute edit of the innermost element of `depth` nested DIVs, as the sheet makes it in the design
+// view: its cost must not grow with the depth (no walk to the root on every edit).
+void BM_EditAtDepth(benchmark::State& state) {
+    const auto depth = static_cast<std::size_t>(state.range(0));
+    std::string page = "<html><body>";
+    for (std::size_t i = 0; i < depth; ++i)
+        page += "<div>";
+    page += "<span id=x>deep</span></body></html>";
+    auto tree = std::make_shared<tp::tree::PageTree>(page);
+    const tp::tree::NodeId span = tree->findAll("span").front();
+    CComPtr<CDesignDocument> doc = CDesignDocument::Create(tree, ".");
+    CComPtr<IHTMLElement> element = doc->ElementOf(span);
+    CComBSTR name("title");
+    int n = 0;
+    for (auto _ : state) {
+        // Ten edits a round, each a new value, so every one is written.
+        for (int k = 0; k < 10; ++k) {
+            CComVariant value(CComBSTR(std::to_string(++n).c_str()));
+            benchmark::DoNotOptimize(element->setAttribute(name, value, 0));
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EditAtDepth)->RangeMultiplier(4)->Range(1 << 10, 1 << 17)->Complexity();
 
 } // namespace
 

@@ -4,23 +4,25 @@
 // knows its file, its modified flag, its server language and the server-side
 // objects kept for it. Its text is the tree saved to text.
 
+#include "host/doc/IQXEditPass.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tree/PageTree.h"
 #include "platform/com/Unknown.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class CQXHtmlTreeExpert;
 struct IQXHtmlTreeExpert;
 
-class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc> {
+class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc, IQXEditPass> {
 public:
     // Parses the text as the page's tree, with the tag-definition service's tag
-    // list; the text is what was read from path. The server language starts as
-    // the page declares it.
-    CQXHTMLDoc(std::string text, std::filesystem::path path);
+    // list; the text is what was read from path, read as markup of that kind.
+    // The server language starts as the page declares it.
+    CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup = tp::tree::Markup::Jsp);
     ~CQXHTMLDoc() override;
 
     HRESULT SetModified(BOOL bModified) override;
@@ -38,6 +40,10 @@ public:
     HRESULT GetTreeHostObject(IUnknown** ppObject) override;
     HRESULT putref_TreeHostObject(IUnknown* pObject) override;
 
+    HRESULT BeginEditPass() override;
+    HRESULT EndEditPass() override;
+    HRESULT RollbackEditPass() override;
+
     // The page's own tree: edits to it, through its items or directly, are
     // edits of the page.
     IQXHtmlTreeExpert* TreeExpert() const;
@@ -47,7 +53,7 @@ public:
     // The page text now: the tree saved to text.
     std::string CurrentText() const { return m_tree->save(); }
     // The text last read from or saved to the file.
-    const std::string& FileText() const { return m_fileText; }
+    const std::string& FileText() const;
     // After a successful save of CurrentText(): the file now holds it.
     void NoteSaved(std::string savedText);
 
@@ -77,7 +83,7 @@ private:
     CComPtr<CQXHtmlTreeExpert> m_treeExpert;
     tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
     std::filesystem::path m_path;
-    std::string m_fileText;
+    std::optional<std::string> m_savedText; // the text saved last, once there is one
     std::u16string m_serverLanguage;
     CComPtr<IDispatch> m_serverPageObject;
     CComPtr<IDispatch> m_pageParams;
@@ -86,4 +92,14 @@ private:
     bool m_storedServerDataUnreadable = false;
     std::string m_storedServerText; // the model's text as the page stores it
     std::uint64_t m_revision = 0;
+
+    // What an open edit pass puts back when it is rolled back.
+    struct PassStart {
+        tp::tree::PageTree::EditMark mark;
+        std::u16string serverLanguage;
+        CComPtr<IDispatch> serverPageObject;
+        CComPtr<IDispatch> pageParams;
+        bool modified = false;
+    };
+    std::optional<PassStart> m_pass;
 };

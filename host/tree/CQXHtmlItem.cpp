@@ -101,27 +101,14 @@ std::optional<std::uint32_t> CQXHtmlItem::NamedAttribute(LONG index) const {
     if (index < 0) {
         return std::nullopt;
     }
-    LONG seen = 0;
-    for (std::uint32_t i = 0; i < Tree().attributeCount(m_id); ++i) {
-        if (Tree().attribute(m_id, i).isJsp) {
-            continue;
-        }
-        if (seen++ == index) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return Tree().namedAttribute(m_id, static_cast<std::uint32_t>(index));
 }
 
 HRESULT CQXHtmlItem::get_AttributeCount(LONG* pCount) {
     if (!pCount) {
         return E_POINTER;
     }
-    LONG count = 0;
-    for (std::uint32_t i = 0; i < Tree().attributeCount(m_id); ++i) {
-        count += Tree().attribute(m_id, i).isJsp ? 0 : 1;
-    }
-    *pCount = count;
+    *pCount = static_cast<LONG>(Tree().namedAttributeCount(m_id));
     return S_OK;
 }
 
@@ -268,7 +255,8 @@ HRESULT CQXHtmlItem::GetTextSpan(LONG* pBegin, LONG* pEnd) {
         return S_OK;
     }
     // Only spans still in the parsed text are positions in it.
-    if (n.origin == tp::tree::kNoOffset || n.startTag.begin != n.origin || n.endTag.end > size) {
+    const auto origin = Tree().sourceOffset(m_id);
+    if (!origin || n.startTag.begin != *origin || n.endTag.end > size) {
         return S_FALSE;
     }
     *pBegin = static_cast<LONG>(n.startTag.begin);

@@ -9,21 +9,29 @@
 // the content it belonged to) only detaches it; inserted nodes get new ids.
 // Views returned by the read accessors stay valid until the next edit.
 
+#include "host/tree/LargeArrayAllocator.h"
 #include "host/tree/Node.h"
+#include "host/tree/PageParser.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tp::tree {
 
 class PageTree {
 public:
-    // Parses text. Pages of 2 GiB and more are not supported (spans are 32-bit
+    using NodeArray = std::vector<Node, LargeArrayAllocator<Node>>;
+    using AttributeArray = std::vector<Attribute, LargeArrayAllocator<Attribute>>;
+
+    // Parses text as markup of that kind; markup that edits add later is read
+    // the same way. Pages of 2 GiB and more are not supported (spans are 32-bit
     // and edits add text after the page); the constructor throws
     // std::length_error for them.
-    explicit PageTree(std::string text);
+    explicit PageTree(std::string text, Markup markup = Markup::Jsp);
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
     PageTree(PageTree&&) noexcept = default;
@@ -72,6 +80,10 @@ public:
     [[nodiscard]] AttributeView attribute(NodeId id, std::uint32_t index) const;
     // Index of the first named attribute with that name, ignoring case.
     [[nodiscard]] std::optional<std::uint32_t> findAttribute(NodeId id, std::string_view name) const;
+    // The named attributes (JSP blocks in the tag left out): how many, and the
+    // index among all attributes of the n-th of them.
+    [[nodiscard]] std::uint32_t namedAttributeCount(NodeId id) const;
+    [[nodiscard]] std::optional<std::uint32_t> namedAttribute(NodeId id, std::uint32_t n) const;
     [[nodiscard]] bool hasAttribute(NodeId id, std::string_view name) const {
         return findAttribute(id, name).has_value();
     }
@@ -89,8 +101,12 @@ public:
     // before ">" or "/>" as ` name="value"`, the name lower-cased when the tag
     // name is written in lower case. Setting the value it already has does nothing.
     bool setAttribute(NodeId id, std::string_view name, std::string_view value);
-    // Adds (or turns into) an attribute without a value, like `checked`.
+    // Adds (or turns into) an attribute without a value, like `checked`; in a
+    // page in XML syntax, where every attribute has a value, as `checked=""`.
     bool setBareAttribute(NodeId id, std::string_view name);
+    // Whether the page is in XML syntax (JSP documents, XHTML).
+    void setXmlSyntax(bool xml) { m_xmlSyntax = xml; }
+    [[nodiscard]] bool xmlSyntax() const { return m_xmlSyntax; }
     // Removes the attribute and the blanks before it.
     bool removeAttribute(NodeId id, std::string_view name);
     // Renames the start tag and the end tag.
@@ -103,12 +119,33 @@ public:
     // Removes a node with its subtree.
     bool removeNode(NodeId id);
 
+    // --- edit passes ---------------------------------------------------------
+    // A mark before a group of edits that must happen all together or not at
+    // all. Until the outermost mark is ended, the tree keeps what each edit
+    // overwrites, so rollbackTo can put the tree back as it was at the mark:
+    // nodes inserted since then are detached, changed nodes get their old
+    // state. Node ids stay valid either way.
+    struct EditMark {
+        std::size_t journalSize = 0;
+        std::uint32_t nodeCount = 0;
+        bool edited = false;
+    };
+    [[nodiscard]] EditMark markEdits();
+    void rollbackTo(const EditMark& mark);
+    // Keeps the edits made since the mark.
+    void endMark(const EditMark& mark);
+    // Counts the rollbacks: views that cache what they computed from the
+    // tree recompute after one.
+    [[nodiscard]] std::uint64_t rollbackCount() const { return m_rollbacks; }
+
     // --- saving ------------------------------------------------------------
     [[nodiscard]] bool isEdited() const { return m_edited; }
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
     [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
-    // Bytes the tree holds: page text, added text, nodes, attributes, line table.
+    [[nodiscard]] Markup markup() const { return m_markup; }
+    // Bytes the tree uses: page text, added text, nodes, attributes, line table
+    // (room reserved for nodes but never written costs address space only).
     [[nodiscard]] std::size_t memoryUsage() const;
 
     // --- positions in the parsed page -----------------------------------------
@@ -143,24 +180,51 @@ private:
         std::string value;
     };
 
+    // The node, for writing: its old state is kept while a mark is open.
+    Node& writable(NodeId id);
+    void detachSubtree(NodeId id);
     void markEdited(NodeId id);
     [[nodiscard]] bool canEditTag(NodeId id) const;
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
     void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name);
     bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
+    // Whether a start tag written with these attributes parses back to them.
+    [[nodiscard]] bool readsBack(const std::vector<AttributeEdit>& attributes) const;
     NodeId parseFragment(std::string_view source, bool rawText);
     void unlink(NodeId id);
     void linkBefore(NodeId parent, NodeId before, NodeId child);
     void serialize(NodeId top, bool inner, std::string& out) const;
     void buildLineStarts() const;
+    [[nodiscard]] ParseMode parseMode(bool rawText) const;
+    // The end of a start tag after its last attribute: blanks, "/", ">" or "%>".
+    [[nodiscard]] Span tailOf(const Node& n) const;
 
     std::string m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
-    std::vector<Node> m_nodes;
-    std::vector<Attribute> m_attributes;
-    mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+    NodeArray m_nodes;
+    AttributeArray m_attributes;
+    mutable std::vector<std::uint32_t> m_lineStarts;         // built on first use
+    std::unordered_map<NodeId, std::uint32_t> m_movedStarts; // parsed start offsets of rewritten start tags
+
+    // An index of the attributes of one tag with many of them, so that reading
+    // each of them by name or position is not a scan of all. Attribute records
+    // are never changed once written (an edit writes the tag's new ones after
+    // them), so the first record and the count name its content for good.
+    struct AttributeIndex {
+        std::uint32_t first = 0xFFFFFFFFu;
+        std::uint32_t count = 0;
+        std::vector<std::uint32_t> named;                      // positions of the named attributes
+        std::unordered_map<std::string, std::uint32_t> byName; // lower-cased name -> first position
+    };
+    [[nodiscard]] const AttributeIndex* attributeIndex(NodeId id) const;
+    mutable AttributeIndex m_attributeIndex;
     bool m_edited = false;
+    bool m_xmlSyntax = false;
+    Markup m_markup = Markup::Jsp;
+    std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open
+    std::uint32_t m_openMarks = 0;
+    std::uint64_t m_rollbacks = 0;
 };
 
 } // namespace tp::tree
