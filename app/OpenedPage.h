@@ -7,6 +7,7 @@
 #include "app/Failure.h"
 #include "host/doc/PageEncoding.h"
 #include "host/doc/PageFile.h"
+#include "host/taglib/TagLibraryResolver.h"
 #include "platform/com/Unknown.h"
 
 #include <optional>
@@ -53,7 +54,7 @@ public:
     // What the last save could not keep of the file (owner, group, mode, attributes).
     const std::vector<std::string>& SaveNotes() const { return m_saveNotes; }
     // What opening found wrong without failing: tag libraries that could not be read.
-    const std::vector<std::string>& OpenNotes() const { return m_openNotes; }
+    [[nodiscard]] std::vector<std::string> OpenNotes() const;
 
 private:
     CComPtr<CQXHTMLDoc> m_doc;
@@ -62,7 +63,7 @@ private:
     tp::doc::FileStamp m_stamp;
     bool m_changedOnDisk = false;
     std::vector<std::string> m_saveNotes;
-    std::vector<std::string> m_openNotes;
+    std::vector<tp::taglib::LibraryNote> m_libraryNotes;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).
