@@ -36,6 +36,13 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     if (!choice.node)
         return Failure{kExitUsageError, "tagprops: " + choice.error};
     m_node = *choice.node;
+    // A library that cannot be read is worth a note when its tag is the one being edited.
+    std::string_view tagName =
+        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
+    m_openNotes.clear();
+    for (const tp::taglib::LibraryNote& note : m_libraryNotes)
+        if (tagName.starts_with(note.prefix + ":"))
+            m_openNotes.push_back(note.text);
     return std::nullopt;
 }
 
@@ -58,6 +65,7 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
     // The tags of the page's tag libraries are known from their descriptors.
+    m_openNotes.clear();
     m_libraryNotes.clear();
     if (!jsp) {
         tp::tags::PageTagDefinitions::Set({});
@@ -66,17 +74,6 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
     m_libraryNotes = tp::taglib::LoadPageTagLibraries(m_doc->Tree(), fs::path(options.page),
                                                       options.site ? fs::path(*options.site) : fs::path());
     return std::nullopt;
-}
-
-std::vector<std::string> OpenedPage::OpenNotes() const {
-    // A library that cannot be read is worth a note when its tag is the one being edited.
-    std::vector<std::string> notes;
-    const tp::tree::PageTree& tree = m_doc->Tree();
-    std::string_view tagName = tree.isTag(m_node) ? tree.tagName(m_node) : std::string_view();
-    for (const tp::taglib::LibraryNote& note : m_libraryNotes)
-        if (tagName.starts_with(note.prefix + ":"))
-            notes.push_back(note.text);
-    return notes;
 }
 
 std::string OpenedPage::CurrentText() const {

@@ -54,16 +54,18 @@ public:
     // What the last save could not keep of the file (owner, group, mode, attributes).
     const std::vector<std::string>& SaveNotes() const { return m_saveNotes; }
     // What opening found wrong without failing: tag libraries that could not be read.
-    [[nodiscard]] std::vector<std::string> OpenNotes() const;
+    const std::vector<std::string>& OpenNotes() const { return m_openNotes; }
 
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
+    // The tag libraries of the page that could not be read, by prefix.
+    std::vector<tp::taglib::LibraryNote> m_libraryNotes;
     bool m_changedOnDisk = false;
     std::vector<std::string> m_saveNotes;
-    std::vector<tp::taglib::LibraryNote> m_libraryNotes;
+    std::vector<std::string> m_openNotes;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).
