@@ -15,6 +15,9 @@
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/TabCtrl.h"
 #include "sheet/HTMLTagPropertySheet.h"
+#ifdef TAGPROPS_HAVE_QT_IMAGE_READER
+#include "ui/qt/QtImageFileReader.h"
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -361,6 +364,11 @@ int RunEdit(const Options& options) {
 } // namespace
 
 int RunProgram(const Options& options) {
+#ifdef TAGPROPS_HAVE_QT_IMAGE_READER
+    // Qt reads the header of every image format a page may use; without Qt
+    // the design view falls back to its own PNG, GIF and JPEG readers.
+    tp::qt::InstallQtImageFileReader();
+#endif
     switch (options.command) {
     case Command::Show:
         return RunShow(options);

@@ -1,5 +1,6 @@
 #include "controls/DocumentComboCtrls.h"
 
+#include "framework/HostAccess.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "host/doc/IQXHTMLDoc.h"
@@ -108,31 +109,12 @@ void CServerLanguageComboCtrl::SaveToTag() {
 CMapNameComboCtrl::CMapNameComboCtrl() : CAttributeComboCtrl(IDS_ATTR_USEMAP, FALSE) {}
 
 void CMapNameComboCtrl::InitControl() {
-    IHTMLTagPropertySheet* sheet = GetSheet();
-    if (!sheet)
+    CStringArray names;
+    if (FAILED(hostaccess::CurrentPageAttributeValues("MAP", "NAME", names)))
         return;
-    CComPtr<IQXHtmlTreeExpert> tree;
-    CComPtr<IQXTagList> tagList;
-    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, &tagList)) || !tree || !tagList)
-        return;
-    CComPtr<IQXTagCollection> maps;
-    if (FAILED(tagList->GetTagsByName(tree, CComBSTR("MAP"), &maps)) || !maps)
-        return;
-    LONG count = 0;
-    maps->get_Count(&count);
-    CComBSTR nameAttribute("NAME");
-    for (LONG i = 0; i < count; ++i) {
-        CComPtr<IQXHtmlItem> item;
-        if (FAILED(maps->Item(i, &item)) || !item)
-            continue;
-        CComBSTR value;
-        if (FAILED(item->GetAttribute(nameAttribute, &value)) || !value)
-            continue;
-        CString name(value.Get());
-        if (name.IsEmpty())
-            continue;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         CString entry;
-        entry.Format("#%s", static_cast<LPCTSTR>(name));
+        entry.Format("#%s", static_cast<LPCTSTR>(names[i]));
         AddText(entry);
     }
 }

@@ -4,6 +4,7 @@
 class CAttributeEditCtrl;
 class CIDEditCtrl;
 class CAltEditCtrl;
+class CCoordsEditCtrl;
 class CNameEditCtrl;
 class CValueEditCtrl;
 class CQXTextEditCtrl;

@@ -1,5 +1,6 @@
 #include "controls/TagNameComboCtrls.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
@@ -20,6 +21,12 @@ constexpr std::array<ListKind, 4> kListKinds = {{
     {"MENU", IDS_MENU},
     {"DIR", IDS_DIRECTORY_LIST},
 }};
+
+void DisableUnlessRenamable(CAttributeComboCtrl& combo) {
+    IHTMLTagPropertySheet* sheet = combo.GetSheet();
+    if (sheet && !sheet->CanSetTagName())
+        combo.EnableWindow(FALSE);
+}
 
 } // namespace
 
@@ -48,6 +55,11 @@ void CHeaderLevelComboCtrl::LoadFromTag(BOOL) {
 
 void CHeaderLevelComboCtrl::SaveToTag() {
     SetTagName("H" + GetControlValue());
+}
+
+void CHeaderLevelComboCtrl::PreSubclassWindow() {
+    CAttributeComboCtrl::PreSubclassWindow();
+    DisableUnlessRenamable(*this);
 }
 
 // ---- List type ----------------------------------------------------------------
@@ -94,4 +106,9 @@ void CListTypeComboCtrl::SetControlValue(const char* value) {
 
 void CListTypeComboCtrl::SaveToTag() {
     SetTagName(GetControlValue());
+}
+
+void CListTypeComboCtrl::PreSubclassWindow() {
+    CAttributeComboCtrl::PreSubclassWindow();
+    DisableUnlessRenamable(*this);
 }

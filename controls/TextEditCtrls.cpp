@@ -12,6 +12,8 @@
 #include "platform/text/Ascii.h"
 #include "res/resource.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CAttributeEditCtrl, CEdit)
@@ -36,6 +38,71 @@ BOOL CAttributeEditCtrl::IsValueValid(UINT* pMsgId) {
 CIDEditCtrl::CIDEditCtrl() : CAttributeEditCtrl(IDS_ATTR_ID) {}
 
 CAltEditCtrl::CAltEditCtrl() : CAttributeEditCtrl(IDS_ATTR_ALT) {}
+
+// ---- COORDS -------------------------------------------------------------------
+
+CCoordsEditCtrl::CCoordsEditCtrl() : CAttributeEditCtrl(IDS_ATTR_COORDS) {}
+
+BOOL CCoordsEditCtrl::IsValueValid(UINT* pMsgId) {
+    if (pMsgId)
+        *pMsgId = kNoId;
+    CHTMLTagPropertyPage* page = GetPage();
+    CPtrList* controls = page ? page->GetControls() : nullptr;
+    if (!controls)
+        return TRUE;
+    CAttributeCtrl* shapeControl = nullptr;
+    for (POSITION pos = controls->GetHeadPosition(); pos && !shapeControl;) {
+        auto* control = static_cast<CAttributeCtrl*>(controls->GetNext(pos));
+        if (control && control->GetAttributeNameID() == IDS_ATTR_SHAPE)
+            shapeControl = control;
+    }
+    if (!shapeControl)
+        return TRUE;
+    CString shape = shapeControl->GetControlValue();
+    if (shape.IsEmpty())
+        shape = shapeControl->GetDefaultValue();
+    CString coordinates = GetControlValue();
+    coordinates.Trim();
+    UINT message = CheckCoordinates(shape, coordinates);
+    if (pMsgId)
+        *pMsgId = message;
+    return message == kNoId;
+}
+
+UINT CCoordsEditCtrl::CheckCoordinates(const char* shape, const char* coordinates) {
+    const CString kind(shape);
+    size_t wanted = 0;
+    bool even = false;
+    UINT countMessage = kNoId;
+    if (kind == tp::framework::LoadStringOrThrow(IDS_VAL_RECTANGLE)) {
+        wanted = 4;
+        countMessage = IDS_COORDS_RECTANGLE;
+    } else if (kind == tp::framework::LoadStringOrThrow(IDS_VAL_CIRCLE)) {
+        wanted = 3;
+        countMessage = IDS_COORDS_CIRCLE;
+    } else if (kind == tp::framework::LoadStringOrThrow(IDS_VAL_POLYGON)) {
+        even = true;
+        countMessage = IDS_COORDS_POLYGON;
+    } else {
+        return kNoId;
+    }
+
+    std::string text(coordinates ? coordinates : "");
+    size_t count = 0;
+    if (!text.empty()) {
+        if (text.front() == ',' || text.back() == ',')
+            return IDS_COORDS_NOT_DIGITS;
+        for (char c : text) {
+            if (c != ',' && !std::isdigit(static_cast<unsigned char>(c)) &&
+                !std::isspace(static_cast<unsigned char>(c)))
+                return IDS_COORDS_NOT_DIGITS;
+        }
+        // Two commas in a row make an empty piece, which counts.
+        count = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), ','));
+    }
+    bool fits = even ? count % 2 == 0 : count == wanted;
+    return fits ? kNoId : countMessage;
+}
 
 // ---- NAME ---------------------------------------------------------------------
 

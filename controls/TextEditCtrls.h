@@ -59,6 +59,19 @@ public:
     BOOL TrimsValue() override { return FALSE; }
 };
 
+// COORDS of an image-map area: the coordinates must suit the shape chosen in
+// the page's SHAPE control (4 for a rectangle, 3 for a circle, an even count
+// for a polygon), as digits separated by commas.
+class CCoordsEditCtrl : public CAttributeEditCtrl {
+public:
+    CCoordsEditCtrl();
+    BOOL IsValueValid(UINT* pMsgId) override;
+
+    // The message id that refuses the coordinates for the shape, or kNoId when
+    // they fit it (and for a shape the check does not know).
+    static UINT CheckCoordinates(const char* shape, const char* coordinates);
+};
+
 // The element's inner text, shown on one line.
 class CInnerTextEditCtrl : public CAttributeEditCtrl {
 public:

@@ -247,13 +247,17 @@ CRuleWidthEditCtrl::CRuleWidthEditCtrl() : CSizeEditCtrl(IDS_ATTR_WIDTH, TRUE, 0
 
 CString CRuleWidthEditCtrl::GetControlValue() {
     CString value = CSizeEditCtrl::GetControlValue();
-    return value == "100%" ? CString() : value;
+    return value == LoadStringOrThrow(IDS_VAL_100_PERCENT) ? CString() : value;
+}
+
+CString CRuleWidthEditCtrl::GetDefaultValue() {
+    return LoadStringOrThrow(IDS_VAL_100_PERCENT);
 }
 
 void CRuleWidthEditCtrl::SetControlValue(const char* value) {
     CString text(value);
     if (text.IsEmpty())
-        text = "100%";
+        text = LoadStringOrThrow(IDS_VAL_100_PERCENT);
     CSizeEditCtrl::SetControlValue(text);
 }
 
@@ -267,12 +271,17 @@ CString CImageSizeEditCtrl::GetTagValue() {
     CComVariant value;
     HRESULT hr = GetSheet()->GetHTMLElement()->getAttribute(name, 0, &value);
     CString result;
+    bool absent = SUCCEEDED(hr) && (value.vt == VT_NULL || value.vt == VT_EMPTY);
     if (SUCCEEDED(hr)) {
         if (value.vt == VT_I4)
             result.Format("%d", static_cast<int>(value.lVal));
         else if (value.vt == VT_BSTR)
             result = CString(value.bstrVal);
     }
+    // A browser answers an image's absent WIDTH or HEIGHT with the size it
+    // renders, the image file's own size: shown, and written only when edited.
+    if (absent)
+        return GetRenderedImageSize();
     return result;
 }
 

@@ -93,6 +93,8 @@ public:
     CRuleWidthEditCtrl();
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
+    // "100%": a WIDTH="100%" left as it was is no change.
+    CString GetDefaultValue() override;
 };
 
 // An image's WIDTH or HEIGHT: in the page view, the attribute as the browser reads it.

@@ -229,13 +229,20 @@ void CListStyleComboCtrl::InitControl() {
     }
 }
 
-CString CListStyleComboCtrl::GetControlValue() {
-    CString text = CAttributeComboCtrl::GetControlValue();
+CString CListStyleComboCtrl::StyleValueOf(const CString& text) {
     for (const ListStyle& style : kListStyles) {
         if (text.CompareNoCase(LoadStringOrThrow(style.descriptionId)) == 0)
             return style.value;
     }
     return text;
+}
+
+CString CListStyleComboCtrl::GetControlValue() {
+    return StyleValueOf(CAttributeComboCtrl::GetControlValue());
+}
+
+CString CListStyleComboCtrl::GetDefaultValue() {
+    return StyleValueOf(GetDefaultEntryText());
 }
 
 void CListStyleComboCtrl::SetControlValue(const char* value) {

@@ -114,6 +114,13 @@ public:
 // Mode 0 lists numbering and bullets, 1 numbering, 2 bullets, 3 and 4 nothing.
 class CListStyleComboCtrl : public CAttributeComboCtrl {
 public:
+    // The list modes: which styles the list offers.
+    static constexpr int kAllStyles = 0;
+    static constexpr int kNumberingStyles = 1; // ordered lists
+    static constexpr int kBulletStyles = 2;    // unordered lists
+    static constexpr int kNoStylesDir = 3;     // directory lists
+    static constexpr int kNoStylesMenu = 4;    // menus
+
     explicit CListStyleComboCtrl(BOOL bNumbered);
 
     void SetListMode(int nMode) { m_nMode = nMode; }
@@ -123,9 +130,15 @@ public:
     void InitControl() override;
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
+    // The value the default entry stands for: "1" for "Numbers", so that a
+    // TYPE="1" left as it was is no change.
+    CString GetDefaultValue() override;
     BOOL IsCaseSensitive() override { return TRUE; }
 
 private:
+    // The TYPE value of a style's description; the text itself for any other.
+    static CString StyleValueOf(const CString& text);
+
     BOOL m_bNumbered;
     int m_nMode = 0;
 };

@@ -258,6 +258,35 @@ HRESULT CurrentTree(CComPtr<IQXHtmlTreeExpert>& tree, CComPtr<IQXTagList>& tagLi
     return tp::doc::GetTreeExpertOfCurrentPage(&tree, &tagList);
 }
 
+HRESULT CurrentPageAttributeValues(const char* tagName, const char* attribute, CStringArray& values) {
+    values.RemoveAll();
+    CComPtr<IQXHtmlTreeExpert> tree;
+    CComPtr<IQXTagList> tagList;
+    HRESULT hr = CurrentTree(tree, tagList);
+    if (FAILED(hr))
+        return hr;
+    if (!tree || !tagList)
+        return E_FAIL;
+    CComPtr<IQXTagCollection> tags;
+    if (FAILED(hr = tagList->GetTagsByName(tree, CComBSTR(tagName), &tags)) || !tags)
+        return FAILED(hr) ? hr : E_FAIL;
+    LONG count = 0;
+    tags->get_Count(&count);
+    CComBSTR name(attribute);
+    for (LONG i = 0; i < count; ++i) {
+        CComPtr<IQXHtmlItem> item;
+        if (FAILED(tags->Item(i, &item)) || !item)
+            continue;
+        CComBSTR value;
+        if (FAILED(item->GetAttribute(name, &value)) || !value)
+            continue;
+        CString text(value.Get());
+        if (!text.IsEmpty())
+            values.Add(text);
+    }
+    return S_OK;
+}
+
 CString TargetTypeOfCurrentView() {
     CComBSTR type;
     if (FAILED(GetTargetTypeOfCurrentView(&type)))

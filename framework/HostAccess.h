@@ -52,6 +52,9 @@ HRESULT DocumentSetModified(IQXHTMLDoc* doc);
 HRESULT DocumentText(IQXHTMLDoc* doc, CString& text);
 HRESULT DocumentServerPageObject(IQXHTMLDoc* doc, CComPtr<IDispatch>& object);
 HRESULT CurrentTree(CComPtr<IQXHtmlTreeExpert>& tree, CComPtr<IQXTagList>& tagList);
+// The non-empty values of one attribute over the current page's elements of a
+// tag, in page order (the NAMEs of its maps, of its anchors).
+HRESULT CurrentPageAttributeValues(const char* tagName, const char* attribute, CStringArray& values);
 CString TargetTypeOfCurrentView();
 
 // The design view's links.

@@ -85,7 +85,20 @@ std::optional<ImageSize> ReadImageSize(std::string_view b) {
     return std::nullopt;
 }
 
+namespace {
+ImageFileReader& InstalledReader() {
+    static ImageFileReader reader = nullptr;
+    return reader;
+}
+} // namespace
+
+void SetImageFileReader(ImageFileReader reader) {
+    InstalledReader() = reader;
+}
+
 std::optional<ImageSize> ReadImageFileSize(const std::filesystem::path& file) {
+    if (ImageFileReader reader = InstalledReader())
+        return reader(file);
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;

@@ -58,6 +58,7 @@ private:
 };
 
 HRESULT ServiceTagList(CComPtr<IQXTagList>& tagList) {
+    tp::tags::RegisterTagClasses();
     CComPtr<IQXTagService> service;
     HRESULT hr = service.CoCreateInstance(CLSID_QXTagService);
     if (FAILED(hr))

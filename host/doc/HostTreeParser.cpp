@@ -13,6 +13,9 @@ HRESULT ParseWithHostParser(IStream* stream, IQXTagList* tagList, IUnknown* host
     if (!ppTree)
         return E_POINTER;
     *ppTree = nullptr;
+    // The program registers no classes of its own: the host's parser and tree
+    // are made known on first use, as the tag classes are.
+    tp::tree::RegisterTreeClasses();
     CComPtr<IQXHtmlParser> parser;
     HRESULT hr = parser.CoCreateInstance(CLSID_QXHtmlParser);
     if (FAILED(hr) || FAILED(hr = OleRun(parser)))

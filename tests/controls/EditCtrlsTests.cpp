@@ -196,3 +196,40 @@ TEST(InnerText, IsFlattenedToOneLine) {
 }
 
 } // namespace
+
+namespace {
+
+// The coordinates of an image-map area against its shape: digits and blanks
+// between commas, four for a rectangle, three for a circle, an even count for
+// a polygon; a shape the check does not know accepts anything.
+TEST(CoordsEdit, CoordinatesMustFitTheShape) {
+    struct Case {
+        const char* shape;
+        const char* coordinates;
+        UINT message;
+    };
+    constexpr UINT kFits = static_cast<UINT>(-1);
+    const Case cases[] = {
+        {"RECTANGLE", "10,20,30,40", kFits},
+        {"RECTANGLE", "10,20,30", IDS_COORDS_RECTANGLE},
+        {"RECTANGLE", ",10,20,30,40", IDS_COORDS_NOT_DIGITS},
+        {"RECTANGLE", "10,20,30,40,", IDS_COORDS_NOT_DIGITS},
+        {"RECTANGLE", "1;2;3;4", IDS_COORDS_NOT_DIGITS},
+        {"RECTANGLE", "1,,3,4", kFits}, // two commas in a row make a piece of its own
+        {"RECTANGLE", "", IDS_COORDS_RECTANGLE},
+        {"CIRCLE", "50, 50, 25", kFits},
+        {"CIRCLE", "50,50", IDS_COORDS_CIRCLE},
+        {"CIRCLE", "5a,50,25", IDS_COORDS_NOT_DIGITS},
+        {"POLYGON", "", kFits},
+        {"POLYGON", "1,2,3", IDS_COORDS_POLYGON},
+        {"POLYGON", "1,2,3,4,5,6", kFits},
+        {"circle", "1", kFits}, // compared exactly: not a shape the check knows
+        {"DEFAULT", "anything", kFits},
+    };
+    mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+    for (const Case& c : cases)
+        EXPECT_EQ(CCoordsEditCtrl::CheckCoordinates(c.shape, c.coordinates), c.message)
+            << c.shape << " " << c.coordinates;
+}
+
+} // namespace

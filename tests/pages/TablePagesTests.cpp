@@ -10,6 +10,7 @@
 #include "platform/mfc/ResourceModule.h"
 #include "res/tables.h"
 #include "tests/pages/PageIdentity.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ const PageCase kPages[] = {
      {"WIDTH", "HEIGHT", "VALIGN", "ALIGN", "ROWSPAN", "COLSPAN", "ID", "NOWRAP", "<TD> or <TH> control"}},
     {"Colors",
      Make<CTDColorPropPage>(),
-     static_cast<UINT>(-1),
+     pagetest::kNoCaption,
      "{0D140AA1-4EE9-11D1-984B-0060B01A9234}",
      {"BGCOLOR", "BACKGROUND", "BORDERCOLOR", "BORDERCOLORLIGHT", "BORDERCOLORDARK"}},
 };
@@ -121,20 +122,10 @@ TEST_P(TablePageLoadTest, OpeningAndOKChangesNothing) {
     sheettest::Page doc(kRichTable);
     sheettest::Recorder recorder;
     auto sheet = sheettest::SourceSheet(doc.Item(c.tag, c.nth), recorder);
-    CHTMLTagPropertySheet* raw = sheet.get();
-    std::vector<std::string> modified;
-    sheettest::SheetRun run(*sheet, {std::function<void()>([&] {
-                                         for (int i = 0; i < raw->GetPageCount(); ++i) {
-                                             raw->SetActivePage(i);
-                                             auto* page =
-                                                 dynamic_cast<CHTMLTagPropertyPage*>(raw->GetPage(i));
-                                             if (page && page->IsPageModified())
-                                                 modified.emplace_back(page->GetPageCaption());
-                                         }
-                                     }),
-                                     OK()});
+    int result = 0;
+    std::vector<std::string> modified = pagetest::OpenEveryTabAndOK(*sheet, &result);
     EXPECT_TRUE(modified.empty()) << modified.front();
-    EXPECT_EQ(run.result, IDOK);
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(doc.Text(), kRichTable);
     EXPECT_TRUE(recorder.saved.empty());
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Ids of the list and marquee pages' templates (res/lists.rc): List, List Item,
+// Scrolling Marquee and the marquee's Layout and Background.
+
+#define IDD_LIST_PROP_PAGE 132
+#define IDD_LIST_ITEM_PROP_PAGE 133
+#define IDD_MARQUEE_PROP_PAGE 148
+#define IDD_MARQUEE_LAYOUT_PROP_PAGE 149
+
+#define IDC_LISTS_WIDTH 1000
+#define IDC_LISTS_HEIGHT 1001
+#define IDC_LISTS_HSPACE 1002
+#define IDC_LISTS_VSPACE 1003
+#define IDC_LISTS_BGCOLOR 1014
+#define IDC_LISTS_ID 1020
+#define IDC_LISTS_VALUE 1032
+#define IDC_LISTS_START 1051
+#define IDC_LISTS_LOOP 1052
+#define IDC_LISTS_COMPACT 1078
+#define IDC_LISTS_STYLE 1079
+#define IDC_LISTS_LIST_TYPE 1097
+#define IDC_LISTS_INNER_TEXT 1101
+#define IDC_LISTS_DIRECTION 1108
+#define IDC_LISTS_SCROLLAMOUNT 1109
+#define IDC_LISTS_SCROLLDELAY 1110
+#define IDC_LISTS_BEHAVIOR 1111
