@@ -16,9 +16,7 @@ constexpr char kFileScheme[] = "file:///";
 
 CLinkPropPage::CLinkPropPage()
     : CHTMLServerScriptableControlPropertyPage(IDD_SERVERPAGES_HYPERLINK, IDS_CAPTION_HYPERLINK),
-      m_ctrlRel(IDS_ATTR_REL, FALSE) {
-    m_ctrlRel.SetDefaultEntryID(IDS_VAL_SAME);
-}
+      m_ctrlRel(IDS_ATTR_REL, FALSE) {}
 
 GUID CLinkPropPage::GetPageHelpGUID() {
     return kHelpGUID;
@@ -38,6 +36,8 @@ void CLinkPropPage::RegisterControls() {
 }
 
 BOOL CLinkPropPage::OnInitDialog() {
+    // The default entry is a string of the resources, loaded with the page.
+    m_ctrlRel.SetDefaultEntryID(IDS_VAL_SAME);
     BOOL result = CHTMLServerScriptableControlPropertyPage::OnInitDialog();
     // A link to a local file is shown relative to the page; showing it so is
     // no change to the link.

@@ -84,10 +84,11 @@ bool Contains(CStringList& list, const CString& name) {
 
 } // namespace
 
-CLinkArgsGrid::CLinkArgsGrid() : m_strNone(LoadStringOrThrow(IDS_VAL_NONE)) {}
+CLinkArgsGrid::CLinkArgsGrid() = default;
 
 void CLinkArgsGrid::PreSubclassWindow() {
     CParamBaseGrid::PreSubclassWindow();
+    m_strNone = LoadStringOrThrow(IDS_VAL_NONE);
     m_strAttribute = LoadStringOrThrow(IDS_ATTR_QXLINKARGS);
     m_strConstant = LoadStringOrThrow(IDS_CONSTANT);
     m_strVariable = LoadStringOrThrow(IDS_VARIABLE);
