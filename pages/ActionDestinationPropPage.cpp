@@ -5,7 +5,6 @@
 #include "platform/mfc/MessageMap.h"
 #include "res/resource.h"
 #include "res/serverpages.h"
-#include "server/TemplateCaption.h"
 
 IMPLEMENT_DYNAMIC(CActionDestinationPropPage, CDestinationHrefPropPage)
 
@@ -24,10 +23,6 @@ CActionDestinationPropPage::CActionDestinationPropPage()
 
 GUID CActionDestinationPropPage::GetPageHelpGUID() {
     return kHelpGUID;
-}
-
-CString CActionDestinationPropPage::GetPageCaption() {
-    return TemplateCaption(IDD_SERVERPAGES_DESTINATION, CDestinationHrefPropPage::GetPageCaption());
 }
 
 void CActionDestinationPropPage::RegisterControls() {

@@ -17,7 +17,6 @@ public:
     CActionDestinationPropPage();
 
     GUID GetPageHelpGUID() override;
-    CString GetPageCaption() override;
     void RegisterControls() override;
     BOOL IsPageModified() override;
     BOOL ApplyChanges(BOOL bApply) override;

@@ -5,7 +5,6 @@
 #include "platform/mfc/MessageMap.h"
 #include "res/resource.h"
 #include "res/serverpages.h"
-#include "server/TemplateCaption.h"
 
 using tp::framework::LoadStringOrThrow;
 
@@ -29,10 +28,6 @@ CErrorsPropPage::CErrorsPropPage()
 
 GUID CErrorsPropPage::GetPageHelpGUID() {
     return kHelpGUID;
-}
-
-CString CErrorsPropPage::GetPageCaption() {
-    return TemplateCaption(IDD_SERVERPAGES_ERRORS, CHTMLTagPropertyPage::GetPageCaption());
 }
 
 void CErrorsPropPage::RegisterControls() {

@@ -2,7 +2,6 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "res/serverpages.h"
-#include "server/TemplateCaption.h"
 
 IMPLEMENT_DYNAMIC(CLinkParamPropPage, CGridPropPage)
 
@@ -15,10 +14,6 @@ CLinkParamPropPage::CLinkParamPropPage() : CGridPropPage(IDD_SERVERPAGES_LINK_PA
 
 GUID CLinkParamPropPage::GetPageHelpGUID() {
     return kHelpGUID;
-}
-
-CString CLinkParamPropPage::GetPageCaption() {
-    return TemplateCaption(IDD_SERVERPAGES_LINK_PARAMS, CGridPropPage::GetPageCaption());
 }
 
 void CLinkParamPropPage::RegisterControls() {

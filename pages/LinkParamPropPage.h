@@ -13,7 +13,6 @@ public:
     CLinkParamPropPage();
 
     GUID GetPageHelpGUID() override;
-    CString GetPageCaption() override;
     void RegisterControls() override;
     CSimpleGrid* GetGrid() override { return &m_grid; }
 

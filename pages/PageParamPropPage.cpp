@@ -2,7 +2,6 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "res/serverpages.h"
-#include "server/TemplateCaption.h"
 
 IMPLEMENT_DYNAMIC(CPageParamPropPage, CGridPropPage)
 
@@ -15,10 +14,6 @@ CPageParamPropPage::CPageParamPropPage() : CGridPropPage(IDD_SERVERPAGES_PAGE_PA
 
 GUID CPageParamPropPage::GetPageHelpGUID() {
     return kHelpGUID;
-}
-
-CString CPageParamPropPage::GetPageCaption() {
-    return TemplateCaption(IDD_SERVERPAGES_PAGE_PARAMS, CGridPropPage::GetPageCaption());
 }
 
 void CPageParamPropPage::RegisterControls() {

@@ -2,7 +2,6 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "res/serverpages.h"
-#include "server/TemplateCaption.h"
 
 IMPLEMENT_DYNAMIC(CPageVarPropPage, CGridPropPage)
 
@@ -15,10 +14,6 @@ CPageVarPropPage::CPageVarPropPage() : CGridPropPage(IDD_SERVERPAGES_PAGE_VARS, 
 
 GUID CPageVarPropPage::GetPageHelpGUID() {
     return kHelpGUID;
-}
-
-CString CPageVarPropPage::GetPageCaption() {
-    return TemplateCaption(IDD_SERVERPAGES_PAGE_VARS, CGridPropPage::GetPageCaption());
 }
 
 void CPageVarPropPage::RegisterControls() {

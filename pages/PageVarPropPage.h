@@ -12,7 +12,6 @@ public:
 
     GUID GetPageHelpGUID() override;
     void RegisterControls() override;
-    CString GetPageCaption() override;
     CSimpleGrid* GetGrid() override { return &m_grid; }
 
 protected:
