@@ -9,6 +9,8 @@ class CDestinationArgsGrid : public CLinkArgsGrid {
     DECLARE_DYNAMIC(CDestinationArgsGrid)
 
 public:
+    // It edits no attribute of its own.
+    CString GetAttributeName() override { return CString(); }
     void SaveToTag() override {}
     BOOL IsModified() override { return FALSE; }
     BOOL CanAddItems() override { return FALSE; }

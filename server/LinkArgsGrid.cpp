@@ -109,6 +109,10 @@ void CLinkArgsGrid::PreSubclassWindow() {
         InsertColumn(2, LoadStringOrThrow(IDS_BIND_VALUE), LVCFMT_LEFT, width - nameWidth - typeWidth);
 }
 
+CString CLinkArgsGrid::GetAttributeName() {
+    return LoadStringOrThrow(IDS_ATTR_QXLINKARGS);
+}
+
 BOOL CLinkArgsGrid::IsProtectedRow(int nRow) const {
     return nRow >= 0 && nRow < GetItemCount() && GetItemData(nRow) == kProtectedRow;
 }
@@ -174,8 +178,10 @@ BOOL CLinkArgsGrid::IsNameUnique(int) {
 
 void CLinkArgsGrid::LoadFromTag(BOOL) {
     ClearItems(TRUE);
+    m_bStoredTextUnreadable = false;
     LoadFromAttribute(TRUE);
     AddTargetParameters(TRUE);
+    SaveInitialState();
 }
 
 void CLinkArgsGrid::LoadFromAttribute(BOOL) {
@@ -184,7 +190,9 @@ void CLinkArgsGrid::LoadFromAttribute(BOOL) {
     if (!sheet || FAILED(sheet->GetAttributeValue(m_strAttribute, text)) || text.IsEmpty())
         return;
     CComPtr<IQXLinkArgList> list = NewLinkArgList();
-    if (!list || FAILED(list->LoadFromText(CComBSTR(text.GetString()))))
+    HRESULT hr = list ? list->LoadFromText(CComBSTR(text.GetString())) : E_FAIL;
+    m_bStoredTextUnreadable = hr == S_FALSE;
+    if (FAILED(hr))
         return;
     std::vector<CComPtr<IDispatch>> items;
     (void)tp::server::ListItems(list.Get(), items);
@@ -248,6 +256,8 @@ void CLinkArgsGrid::AddTargetParameters(BOOL) {
 }
 
 BOOL CLinkArgsGrid::IsModified() {
+    if (m_bStoredTextUnreadable)
+        return CSimpleGrid::IsModified();
     return RowsDifferFromSnapshots([this](int row, CTessarineDataObject* snapshot) {
         auto* link = static_cast<CQXLinkData*>(snapshot);
         return GetItemText(row, m_nNameColumn) != link->GetName() ||

@@ -13,6 +13,8 @@ class CLinkArgsGrid : public CParamBaseGrid {
 public:
     CLinkArgsGrid();
 
+    // QXLINKARGS: the Advanced page leaves the stored text to this grid.
+    CString GetAttributeName() override;
     void SaveToTag() override;
     void LoadFromTag(BOOL bUpdateControl) override;
     BOOL IsModified() override;
@@ -43,6 +45,9 @@ protected:
 
     int m_nBindTypeColumn = -1;
     int m_nBindValueColumn = -1;
+    // The stored text could not be read (the model keeps it as it is): the
+    // rows loading made are no change, only the user's edits are.
+    bool m_bStoredTextUnreadable = false;
     // Whether "Control" is offered as a bind type and matched.
     BOOL m_bControl = TRUE;
     CString m_strNone;

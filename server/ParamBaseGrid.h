@@ -22,6 +22,10 @@ public:
     CParamBaseGrid();
     ~CParamBaseGrid() override;
 
+    // Modified is the bound control's answer (the rows against the snapshots),
+    // not the list's own initial state.
+    using CAttributeCtrl::IsModified;
+
     CWnd* GetControlWnd() override { return this; }
     CString GetAttributeName() override;
     BOOL CheckValid(CHTMLTagPropertyPage* page) override;
