@@ -46,8 +46,12 @@ BOOL CLinkPropPage::OnInitDialog() {
     IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet || stored.Left(prefix).CompareNoCase(kFileScheme) != 0)
         return result;
+    // file:///C:/site/a.htm names C:/site/a.htm; file:///site/a.htm names /site/a.htm.
+    CString path = stored.Mid(prefix);
+    if (path.GetLength() < 2 || path[1] != ':')
+        path = "/" + path;
     CString relative;
-    if (MakeRelativePath(sheet->GetFullPath(), stored.Mid(prefix), relative) && !relative.IsEmpty()) {
+    if (MakeRelativePath(sheet->GetFullPath(), path, relative) && !relative.IsEmpty()) {
         m_ctrlHref.SetControlValue(relative);
         m_ctrlHref.TakeShownValueAsBaseline();
     }
