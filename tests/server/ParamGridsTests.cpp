@@ -3,6 +3,7 @@
 // refusals with the cell they put in editing, and stored texts the model
 // cannot read.
 
+#include "pages/LinkParamPropPage.h"
 #include "pages/PageParamPropPage.h"
 #include "pages/PageVarPropPage.h"
 #include "res/serverpages.h"
@@ -231,6 +232,63 @@ TEST(ParamGrids, AnUnreadableStoredTextIsKeptUntilTheUserChangesTheRows) {
     GridRun replaced = RunGrid<CPageParamPropPage>(damaged, {Edit(0, 0, "p")});
     EXPECT_EQ(R"(<body QXSSEVTMODEL="TRUE" QXPARAMS="QX1|P,p,"></body>)", replaced.text)
         << "the user's rows replace the text";
+}
+
+std::vector<std::string> Strings(const CStringArray& strings) {
+    std::vector<std::string> out;
+    for (INT_PTR i = 0; i < strings.GetSize(); ++i)
+        out.emplace_back(strings[i].GetString());
+    return out;
+}
+
+TEST(LinkArgsGrid, OffersTheBindTypesAndTheNamesEachBindsTo) {
+    constexpr const char* text =
+        R"(<body QXSSEVTMODEL="TRUE" QXPARAMS="QX1|P,p1,|V,v1,0,page,,NONE|V,v2,0,page,,NONE">)"
+        R"(<input name="c1" qxserverscriptable><input name="c2"><input qxserverscriptable>)"
+        R"(<a id="go" href="x.html" qxserverscriptable )"
+        R"(qxlinkargs="QX1|A,a,Variable,v1|A,b,Page Parameter,p1|A,c,Control,c1|A,d,NONE,">)"
+        R"(Go</a></body>)";
+    struct Case {
+        const char* target;
+        std::vector<std::string> bindTypes;
+    } cases[] = {
+        {"", {"Constant", "Variable", "Page Parameter", "NONE", "Expression", "Control"}},
+        {"JSPTarget", {"Constant", "Variable", "Page Parameter", "NONE", "Control"}},
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.target);
+        Page page(text, row.target);
+        Recorder recorder;
+        auto sheet = SourceSheet(page.Item("a"), recorder);
+        auto* linkPage = FindPage<CLinkParamPropPage>(*sheet);
+        ASSERT_NE(linkPage, nullptr);
+        std::vector<std::vector<std::string>> choices;
+        bool valueOfNoneEditable = true;
+        SheetRun run(*sheet, {TabOf(*sheet, linkPage), std::function<void()>([&] {
+                                  auto* grid = static_cast<CLinkArgsGrid*>(linkPage->GetGrid());
+                                  for (int r = 0; r < 4; ++r) {
+                                      CStringArray strings;
+                                      grid->GetComboboxStringsArray(
+                                          r, r == 0 ? grid->GetBindTypeColumn() : grid->GetBindValueColumn(),
+                                          strings);
+                                      choices.push_back(Strings(strings));
+                                  }
+                                  CStringArray variables;
+                                  grid->GetComboboxStringsArray(0, grid->GetBindValueColumn(), variables);
+                                  choices.push_back(Strings(variables));
+                                  grid->SelectRow(3);
+                                  valueOfNoneEditable = grid->ColIsEditable(grid->GetBindValueColumn());
+                              }),
+                              OK()});
+        ASSERT_EQ(5u, choices.size());
+        EXPECT_EQ(row.bindTypes, choices[0]);
+        EXPECT_EQ((std::vector<std::string>{"p1"}), choices[1]) << "page parameters";
+        EXPECT_EQ((std::vector<std::string>{"c1"}), choices[2]) << "named server-scriptable controls";
+        EXPECT_TRUE(choices[3].empty()) << "NONE binds to nothing";
+        EXPECT_EQ((std::vector<std::string>{"v1", "v2"}), choices[4]) << "page variables, in order";
+        EXPECT_FALSE(valueOfNoneEditable);
+        EXPECT_EQ(text, page.Text()) << "nothing changed, nothing written";
+    }
 }
 
 } // namespace
