@@ -15,8 +15,7 @@ constexpr char kFileScheme[] = "file:///";
 } // namespace
 
 CLinkPropPage::CLinkPropPage()
-    : CHTMLServerScriptableControlPropertyPage(IDD_SERVERPAGES_HYPERLINK, IDS_CAPTION_HYPERLINK),
-      m_ctrlRel(IDS_ATTR_REL, FALSE) {}
+    : CHTMLServerScriptableControlPropertyPage(IDD_SERVERPAGES_HYPERLINK, IDS_CAPTION_HYPERLINK) {}
 
 GUID CLinkPropPage::GetPageHelpGUID() {
     return kHelpGUID;
@@ -36,8 +35,6 @@ void CLinkPropPage::RegisterControls() {
 }
 
 BOOL CLinkPropPage::OnInitDialog() {
-    // The default entry is a string of the resources, loaded with the page.
-    m_ctrlRel.SetDefaultEntryID(IDS_VAL_SAME);
     BOOL result = CHTMLServerScriptableControlPropertyPage::OnInitDialog();
     // A link to a local file is shown relative to the page; showing it so is
     // no change to the link.

@@ -3,12 +3,12 @@
 // relationship and ID, and whether it is server-scriptable. The destination it
 // shows is what the link's Parameters page lists the parameters of.
 
-#include "controls/AttributeComboCtrl.h"
 #include "controls/TextEditCtrls.h"
 #include "controls/URLEditCtrls.h"
 #include "controls/ValueComboCtrls.h"
 #include "server/HTMLServerScriptableControlPropertyPage.h"
 #include "server/LinkIDEditCtrl.h"
+#include "server/LinkRelComboCtrl.h"
 
 class CLinkPropPage : public CHTMLServerScriptableControlPropertyPage {
     DECLARE_DYNAMIC(CLinkPropPage)
@@ -27,7 +27,7 @@ protected:
 private:
     CInnerTextEditCtrl m_ctrlText;
     CTargetComboCtrl m_ctrlTarget;
-    CAttributeComboCtrl m_ctrlRel;
+    CLinkRelComboCtrl m_ctrlRel;
     CLinkIDEditCtrl m_ctrlID;
     CHrefEditCtrl m_ctrlHref;
 };
