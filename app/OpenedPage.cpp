@@ -6,6 +6,8 @@
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
 #include "host/styles/IStyleEditor.h"
+#include "host/taglib/TagLibraryResolver.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -48,6 +50,19 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
+    // The tags of the page's tag libraries are known from their descriptors.
+    m_openNotes.clear();
+    if (!jsp) {
+        tp::tags::PageTagDefinitions::Set({});
+        return std::nullopt;
+    }
+    // A library that cannot be read is worth a note when its tag is the one being edited.
+    std::string_view tagName =
+        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
+    for (tp::taglib::LibraryNote& note : tp::taglib::LoadPageTagLibraries(
+             m_doc->Tree(), fs::path(options.page), options.site ? fs::path(*options.site) : fs::path()))
+        if (tagName.starts_with(note.prefix + ":"))
+            m_openNotes.push_back(std::move(note.text));
     return std::nullopt;
 }
 

@@ -44,6 +44,8 @@ public:
     bool ChangedOnDisk() const { return m_changedOnDisk; }
     // What the last save could not keep of the file (owner, group, mode, attributes).
     const std::vector<std::string>& SaveNotes() const { return m_saveNotes; }
+    // What opening found wrong without failing: tag libraries that could not be read.
+    const std::vector<std::string>& OpenNotes() const { return m_openNotes; }
 
 private:
     CComPtr<CQXHTMLDoc> m_doc;
@@ -52,6 +54,7 @@ private:
     tp::doc::FileStamp m_stamp;
     bool m_changedOnDisk = false;
     std::vector<std::string> m_saveNotes;
+    std::vector<std::string> m_openNotes;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).
