@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
+#include "app/UnifiedDiff.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -29,6 +30,16 @@ OpenedPage::~OpenedPage() {
 }
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
+    if (auto failure = Read(options))
+        return failure;
+    ElementChoice choice = ChooseElement(options, m_doc->Tree());
+    if (!choice.node)
+        return Failure{kExitUsageError, "tagprops: " + choice.error};
+    m_node = *choice.node;
+    return std::nullopt;
+}
+
+std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
@@ -42,10 +53,6 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
                                            jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
-    ElementChoice choice = ChooseElement(options, m_doc->Tree());
-    if (!choice.node)
-        return Failure{kExitUsageError, "tagprops: " + choice.error};
-    m_node = *choice.node;
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
@@ -70,6 +77,12 @@ std::string OpenedPage::CurrentText() const {
     // The editor stores the server data of the page in it before the text is saved.
     m_doc->StoreServerData();
     return m_doc->CurrentText();
+}
+
+std::string OpenedPage::Diff(const std::string& path) const {
+    if (!Changed())
+        return {};
+    return UnifiedDiff(m_doc->FileText(), CurrentText(), path, path);
 }
 
 bool OpenedPage::Changed() const {

@@ -28,11 +28,19 @@ public:
 
     // Reads the page, chooses the element and sets up the host context.
     [[nodiscard("the page may not have opened")]] std::optional<Failure> Open(const Options& options);
+    // Reads the page and sets up the host context; no element is chosen (the
+    // node is the tree's root until SetNode).
+    [[nodiscard("the page may not have been read")]] std::optional<Failure> Read(const Options& options);
+    // The element the next sheet is for (run --each goes through the matches).
+    void SetNode(unsigned node) { m_node = node; }
 
     CQXHTMLDoc& Doc() { return *m_doc; }
     unsigned Node() const { return m_node; }
     // The page text now, edits included.
     std::string CurrentText() const;
+    // The unified diff from the file's text (as read, or as saved last) to the
+    // text now, both sides labelled with the page's path; empty when nothing changed.
+    std::string Diff(const std::string& path) const;
     // Whether the page text differs from the file's (as read, or as saved last).
     bool Changed() const;
     // Saves the page text, in the page's encoding, over the file it was read
