@@ -36,6 +36,13 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     if (!choice.node)
         return Failure{kExitUsageError, "tagprops: " + choice.error};
     m_node = *choice.node;
+    // A library that cannot be read is worth a note when its tag is the one being edited.
+    std::string_view tagName =
+        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
+    m_openNotes.clear();
+    for (const tp::taglib::LibraryNote& note : m_libraryNotes)
+        if (tagName.starts_with(note.prefix + ":"))
+            m_openNotes.push_back(note.text);
     return std::nullopt;
 }
 
@@ -59,17 +66,13 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
         tp::doc::HostContext::SetSiteRoot(*options.site);
     // The tags of the page's tag libraries are known from their descriptors.
     m_openNotes.clear();
+    m_libraryNotes.clear();
     if (!jsp) {
         tp::tags::PageTagDefinitions::Set({});
         return std::nullopt;
     }
-    // A library that cannot be read is worth a note when its tag is the one being edited.
-    std::string_view tagName =
-        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
-    for (tp::taglib::LibraryNote& note : tp::taglib::LoadPageTagLibraries(
-             m_doc->Tree(), fs::path(options.page), options.site ? fs::path(*options.site) : fs::path()))
-        if (tagName.starts_with(note.prefix + ":"))
-            m_openNotes.push_back(std::move(note.text));
+    m_libraryNotes = tp::taglib::LoadPageTagLibraries(m_doc->Tree(), fs::path(options.page),
+                                                      options.site ? fs::path(*options.site) : fs::path());
     return std::nullopt;
 }
 

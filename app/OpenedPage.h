@@ -7,6 +7,7 @@
 #include "app/Failure.h"
 #include "host/doc/PageEncoding.h"
 #include "host/doc/PageFile.h"
+#include "host/taglib/TagLibraryResolver.h"
 #include "platform/com/Unknown.h"
 
 #include <optional>
@@ -60,6 +61,8 @@ private:
     unsigned m_node = 0;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
+    // The tag libraries of the page that could not be read, by prefix.
+    std::vector<tp::taglib::LibraryNote> m_libraryNotes;
     bool m_changedOnDisk = false;
     std::vector<std::string> m_saveNotes;
     std::vector<std::string> m_openNotes;
