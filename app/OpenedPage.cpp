@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
+#include "host/design/CDesignDocument.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -28,6 +29,7 @@ OpenedPage::~OpenedPage() {
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
+    CDesignDocument::RegisterDocumentClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
