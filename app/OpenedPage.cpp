@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
 #include "app/UnifiedDiff.h"
+#include "host/design/CDesignDocument.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -48,6 +49,7 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
 
 std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
+    CDesignDocument::RegisterDocumentClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
