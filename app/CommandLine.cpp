@@ -48,7 +48,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     app.require_subcommand(1);
     app.footer(
         "Exit codes: 0 success; 1 the page could not be read or saved; 2 bad arguments, a selector that\n"
-        "does not match one element, or a script error. See app/README.md for the whole contract.");
+        "does not match one element, or a script error; 3 the sheet refused an OK or Apply and was\n"
+        "cancelled. See app/README.md for the whole contract.");
     app.set_help_all_flag("--help-all", "print the help of every command");
 
     CLI::App* show = app.add_subcommand("show", "print the sheet: title, tabs, every control with its label, "
@@ -79,8 +80,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 "Output: message: TEXT, saved: PATH, result: OK|Cancel; a script error prints\n"
                 "'error: line N: ...', saves nothing and exits with 2.");
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     CommandLineResult result;
+    // A first word that is no option and no command: say so, rather than
+    // that a command is missing.
+    if (!arguments.empty() && !arguments.front().empty() && arguments.front()[0] != '-' &&
+        arguments.front() != "show" && arguments.front() != "edit" && arguments.front() != "run") {
+        result.error = "tagprops: unknown command \"" + arguments.front() +
+                       "\": the commands are show, edit and run\nRun 'tagprops --help' for usage.\n";
+        result.exitCode = kExitUsageError;
+        return result;
+    }
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

@@ -41,5 +41,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;
 inline constexpr int kExitUsageError = 2;
+// An OK or Apply was refused (by validation, or a write that failed) and the
+// sheet ended with Cancel.
+inline constexpr int kExitRefused = 3;
 
 } // namespace tagprops::app

@@ -1,5 +1,6 @@
 #include "app/ControlInspector.h"
 
+#include "app/SheetReport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/HeadlessDisplay.h"
@@ -103,6 +104,17 @@ std::string ControlKind(HWND hWnd) {
     return {};
 }
 
+// The text whose "&" gives the control its mnemonic: a button's own text, a
+// static text's own, else the static text right before the control.
+std::string RawLabelText(HWND hWnd, const std::string& windowClass) {
+    if (windowClass == mfc::kButtonClass || windowClass == mfc::kStaticClass)
+        return mfc::WindowText(hWnd);
+    HWND previous = ::GetWindow(hWnd, GW_HWNDPREV);
+    if (previous && mfc::WindowClassName(previous) == mfc::kStaticClass)
+        return mfc::WindowText(previous);
+    return {};
+}
+
 ControlState DescribeControl(HWND hWnd, HWND dialog) {
     ControlState control;
     control.id = GetDlgCtrlID(hWnd);
@@ -114,6 +126,7 @@ ControlState DescribeControl(HWND hWnd, HWND dialog) {
     std::string windowClass = mfc::WindowClassName(hWnd);
     if (control.type != "static")
         control.label = mfc::ControlLabel(hWnd);
+    control.mnemonic = MnemonicOf(RawLabelText(hWnd, windowClass));
     if (control.type == "edit")
         control.readOnly = (style & ES_READONLY) != 0;
     control.groupBox = windowClass == mfc::kButtonClass && mfc::IsGroupBoxStyle(style);

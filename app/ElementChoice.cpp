@@ -26,6 +26,11 @@ ElementChoice ChooseByPosition(const std::string& text, const PageOutline& outli
     if (!position)
         return {std::nullopt, "bad position \"" + text + "\": expected LINE:COL, both counting from 1"};
     auto offset = lines.OffsetOf(*position);
+    if (!offset && position->line <= lines.LineCount()) {
+        return {std::nullopt, "position " + text + " is outside line " + std::to_string(position->line) +
+                                  " (it has " + std::to_string(lines.ColumnCount(position->line)) +
+                                  " columns)"};
+    }
     if (!offset) {
         return {std::nullopt, "position " + text + " is outside the page (it has " +
                                   std::to_string(lines.LineCount()) + " lines)"};

@@ -51,6 +51,7 @@ bool ElementHandles::MakeDesign(CQXHTMLDoc& doc, unsigned node, std::string& err
     m_impl->element = m_impl->designDocument->ElementOf(node);
     if (!m_impl->element) {
         error = "the chosen node is not an element of the design view";
+        m_notAnElement = true;
         return false;
     }
     // The sheet in the design view is built from the browser objects alone.

@@ -25,6 +25,9 @@ public:
     // Each answers false with the reason when the element cannot be had.
     [[nodiscard]] bool MakeSource(CQXHTMLDoc& doc, unsigned node, std::string& error);
     [[nodiscard]] bool MakeDesign(CQXHTMLDoc& doc, unsigned node, std::string& error);
+    // After a failed MakeDesign: the page was fine, the node chosen is no
+    // element of the design view (a selection error, not a file error).
+    bool NotAnElement() const { return m_notAnElement; }
 
     IQXHtmlItem* Item() const;
     IQXHtmlTreeExpert* TreeExpert() const;
@@ -34,6 +37,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    bool m_notAnElement = false;
 };
 
 } // namespace tagprops::app

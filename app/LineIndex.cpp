@@ -55,6 +55,19 @@ std::optional<std::size_t> LineIndex::OffsetOf(TextPosition position) const {
     return offset;
 }
 
+int LineIndex::ColumnCount(int line) const {
+    if (line < 1 || line > LineCount())
+        return 0;
+    std::size_t begin = m_lineStarts[line - 1];
+    std::size_t end = line < LineCount() ? m_lineStarts[line] - 1 : m_text.size();
+    if (end > begin && m_text[end - 1] == '\r')
+        --end;
+    int count = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        count += IsContinuationByte(m_text[i]) ? 0 : 1;
+    return count;
+}
+
 TextPosition LineIndex::PositionOf(std::size_t offset) const {
     offset = std::min(offset, m_text.size());
     auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);

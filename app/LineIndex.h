@@ -29,6 +29,8 @@ public:
     // The position of the character that starts at or holds the offset.
     TextPosition PositionOf(std::size_t offset) const;
     int LineCount() const { return static_cast<int>(m_lineStarts.size()); }
+    // The characters of the line (1-based; its line break not counted).
+    int ColumnCount(int line) const;
 
 private:
     std::string_view m_text;

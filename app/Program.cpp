@@ -155,7 +155,8 @@ int RunShow(const Options& options) {
                                 CTabCtrl* tabs = SheetTabControl(sheet);
                                 return !tabs || !tabs->m_hWnd || tabs->CanSelectItem(tab);
                             },
-                            [&sheet, &state] { state = InspectSheet(sheet); });
+                            [&sheet, &state] { state = InspectSheet(sheet); },
+                            [&sheet] { return sheet.GetActiveIndex(); });
     mfc::HeadlessDisplay display(source);
     std::vector<std::string> messages;
     display.SetMessageBoxListener(
@@ -233,11 +234,15 @@ int RunScript(const Options& options) {
     transcript.SetResult(result == IDOK);
 
     std::optional<Failure> failure;
-    if (display.Failure()) {
-        const mfc::ActionFailure& refused = *display.Failure();
-        transcript.SetError("line " + std::to_string(refused.line) + ": " + refused.reason);
+    std::optional<mfc::ActionFailure> refused = display.Failure();
+    // Actions after the sheet closed could not run: the script is wrong.
+    if (!refused && !source.Finished())
+        refused = mfc::ActionFailure{source.FirstLineLeft(), "the sheet has closed; this action and those "
+                                                             "after it cannot run"};
+    if (refused) {
+        transcript.SetError("line " + std::to_string(refused->line) + ": " + refused->reason);
         failure =
-            Failure{kExitUsageError, "error: line " + std::to_string(refused.line) + ": " + refused.reason};
+            Failure{kExitUsageError, "error: line " + std::to_string(refused->line) + ": " + refused->reason};
     } else if (!run.SyncError().empty()) {
         failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
     } else if (page.Changed()) {
@@ -255,7 +260,13 @@ int RunScript(const Options& options) {
     if (!WriteOutput(options, text, error)) {
         return Fail({kExitFileError, error});
     }
-    return failure ? Fail(*failure) : kExitOk;
+    if (failure)
+        return Fail(*failure);
+    // The sheet refused an OK or Apply and was cancelled: the change asked
+    // for was not made (an Apply that succeeded before it was saved).
+    if (result != IDOK && sheet.GetFailedPassCount() > 0)
+        return kExitRefused;
+    return kExitOk;
 }
 
 // What to do with a save refused because another program changed the page.

@@ -10,7 +10,8 @@ namespace tagprops::app {
 // The control an action addresses: dialog item N of the active tab (or of the
 // open modal dialog), the control after a static text, or a sheet button.
 struct ControlRef {
-    enum class Kind { Item, Label, Button };
+    // OnlyGrid: left out of a grid action, the one grid of the active tab or dialog.
+    enum class Kind { Item, Label, Button, OnlyGrid };
     Kind kind = Kind::Item;
     int id = 0;        // Item
     std::string label; // Label: as written; Button: "OK", "Cancel", "Apply" or "Help"

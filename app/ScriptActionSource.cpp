@@ -10,6 +10,8 @@ mfc::ControlRef ToDisplayControl(const ControlRef& control) {
         return mfc::ControlRef::ById(control.id);
     case ControlRef::Kind::Label:
         return mfc::ControlRef::ByLabel(control.label);
+    case ControlRef::Kind::OnlyGrid:
+        return mfc::ControlRef::OnlyGrid();
     case ControlRef::Kind::Button:
         break;
     }

@@ -24,6 +24,9 @@ public:
     std::optional<mfc::Action> NextAction() override;
     // Whether every action was handed out.
     bool Finished() const { return m_next >= m_script.actions.size(); }
+    // The line of the first action not handed out (the sheet closed before
+    // it); 0 when every action was.
+    int FirstLineLeft() const { return Finished() ? 0 : m_script.actions[m_next].line; }
 
 private:
     const Script& m_script;

@@ -31,6 +31,8 @@ public:
         return &m_tokens[m_next++];
     }
 
+    const ScriptToken* Peek() const { return m_next < m_tokens.size() ? &m_tokens[m_next] : nullptr; }
+
     bool Finish() {
         if (m_next >= m_tokens.size())
             return true;
@@ -141,8 +143,13 @@ bool ReadCheck(ActionReader& reader, ScriptAction& action) {
     return reader.Finish();
 }
 
+bool IsGridOperation(std::string_view word);
+
 bool ReadGrid(ActionReader& reader, ScriptAction& action) {
-    if (!reader.ReadControl(action.control))
+    // The control may be left out: an unquoted operation word comes first then.
+    if (const ScriptToken* first = reader.Peek(); first && !first->quoted && IsGridOperation(first->text))
+        action.control.kind = ControlRef::Kind::OnlyGrid;
+    else if (!reader.ReadControl(action.control))
         return false;
     const ScriptToken* token = reader.Next("grid operation");
     if (!token)
@@ -178,6 +185,14 @@ bool ReadGrid(ActionReader& reader, ScriptAction& action) {
     }
     return reader.Fail("unknown grid operation \"" + token->text +
                        "\" (edit, choose, browse, add, delete, up, down or select)");
+}
+
+bool IsGridOperation(std::string_view word) {
+    for (const char* operation : {"edit", "choose", "browse", "add", "delete", "up", "down", "select"}) {
+        if (EqualsIgnoringCase(word, operation))
+            return true;
+    }
+    return false;
 }
 
 bool ReadAnswer(ActionReader& reader, ScriptAction& action) {
@@ -264,6 +279,8 @@ std::string ControlRef::Describe() const {
         return "\"" + label + "\"";
     case Kind::Button:
         return label;
+    case Kind::OnlyGrid:
+        return "the grid";
     }
     return {};
 }
@@ -279,6 +296,11 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, ScriptError& er
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
+        // A script is text: a NUL byte is a wrong file or a damaged one.
+        if (line.find('\0') != std::string_view::npos) {
+            error = {lineNumber, "the line holds a NUL byte"};
+            return std::nullopt;
+        }
         std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string_view::npos || line[first] == '#')
             continue;

@@ -5,6 +5,7 @@
 #include "platform/text/Ascii.h"
 
 #include <charconv>
+#include <limits>
 
 namespace tagprops::app {
 
@@ -137,6 +138,9 @@ private:
         std::string_view digits = m_text.substr(m_pos, close - m_pos);
         int value = 0;
         auto [end, result] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result == std::errc::result_out_of_range && end == digits.data() + digits.size())
+            return Fail(error, ":nth(" + std::string(digits) + ") is too large: N is at most " +
+                                   std::to_string(std::numeric_limits<int>::max()));
         if (digits.empty() || result != std::errc() || end != digits.data() + digits.size() || value < 1)
             return Fail(error, ":nth(N) needs a whole number of at least 1");
         nth = value;

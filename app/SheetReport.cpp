@@ -1,5 +1,7 @@
 #include "app/SheetReport.h"
 
+#include <cctype>
+
 namespace tagprops::app {
 
 namespace {
@@ -48,13 +50,14 @@ std::string ValueText(const ControlState& control) {
 
 void AppendControl(std::string& out, const ControlState& control) {
     if (control.groupBox) {
-        out += "  -- " + control.text + " --" + States(control) + "\n";
+        out += "  -- " + WithoutMnemonicMarks(control.text) + " --" + States(control) + "\n";
         return;
     }
     std::string line = "  " + Padded("#" + std::to_string(control.id), 7) + Padded(control.type, 7);
-    std::string label = control.type == "static" ? "" : control.label;
+    std::string label = control.type == "static" ? "" : WithoutMnemonicMarks(control.label);
     line += Padded(label.empty() ? "-" : QuoteForScript(label), 24) + " ";
-    line += ValueText(control);
+    line +=
+        control.type == "static" ? QuoteForScript(WithoutMnemonicMarks(control.text)) : ValueText(control);
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     std::string states = States(control);
@@ -77,6 +80,8 @@ nlohmann::ordered_json ControlJson(const ControlState& control) {
     nlohmann::ordered_json json = {{"id", control.id},           {"type", control.type},
                                    {"label", control.label},     {"text", control.text},
                                    {"enabled", control.enabled}, {"visible", control.visible}};
+    if (!control.mnemonic.empty())
+        json["mnemonic"] = control.mnemonic;
     if (control.readOnly)
         json["readonly"] = true;
     if (control.items)
@@ -93,6 +98,34 @@ nlohmann::ordered_json ControlJson(const ControlState& control) {
 }
 
 } // namespace
+
+std::string WithoutMnemonicMarks(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string MnemonicOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1]))));
+    }
+    return {};
+}
 
 std::string QuoteForScript(const std::string& text) {
     std::string quoted = "\"";
@@ -118,12 +151,12 @@ std::string SheetReportText(const SheetState& sheet) {
     for (const ButtonState& button : sheet.buttons) {
         if (!button.visible)
             continue;
-        out += " [" + button.text + (button.enabled ? "" : " (disabled)") + "]";
+        out += " [" + WithoutMnemonicMarks(button.text) + (button.enabled ? "" : " (disabled)") + "]";
     }
     out += "\n";
     for (std::size_t i = 0; i < sheet.tabs.size(); ++i) {
         const TabState& tab = sheet.tabs[i];
-        out += "tab " + std::to_string(i) + " " + QuoteForScript(tab.caption);
+        out += "tab " + std::to_string(i) + " " + QuoteForScript(WithoutMnemonicMarks(tab.caption));
         if (!tab.enabled)
             out += " (disabled)";
         if (tab.active)
@@ -147,11 +180,15 @@ nlohmann::ordered_json SheetReportJson(const SheetState& sheet) {
     nlohmann::ordered_json json;
     json["title"] = sheet.title;
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
-    for (const ButtonState& button : sheet.buttons)
-        buttons.push_back({{"id", button.id},
-                           {"text", button.text},
-                           {"visible", button.visible},
-                           {"enabled", button.enabled}});
+    for (const ButtonState& button : sheet.buttons) {
+        nlohmann::ordered_json entry = {{"id", button.id},
+                                        {"text", button.text},
+                                        {"visible", button.visible},
+                                        {"enabled", button.enabled}};
+        if (std::string mnemonic = MnemonicOf(button.text); !mnemonic.empty())
+            entry["mnemonic"] = mnemonic;
+        buttons.push_back(std::move(entry));
+    }
     json["buttons"] = std::move(buttons);
     nlohmann::ordered_json tabs = nlohmann::ordered_json::array();
     for (const TabState& tab : sheet.tabs) {

@@ -20,7 +20,8 @@ std::optional<Failure> SheetRun::Build() {
     try {
         if (m_options.design) {
             if (!m_handles.MakeDesign(m_page.Doc(), m_page.Node(), error))
-                return Failure{kExitFileError, "tagprops: " + error};
+                return Failure{m_handles.NotAnElement() ? kExitUsageError : kExitFileError,
+                               "tagprops: " + error};
             m_sheet = std::make_unique<CHTMLTagPropertySheet>(
                 m_handles.Element(), m_handles.Document(), fullPath.c_str(), m_options.buttons, nullptr,
                 &SheetRun::OnSaved, &SheetRun::OnAboutToSave, this, m_options.create, nullptr);
@@ -35,6 +36,7 @@ std::optional<Failure> SheetRun::Build() {
             m_handles.Item(), fullPath.c_str(), m_options.buttons, nullptr, &SheetRun::OnSaved,
             &SheetRun::OnAboutToSave, this, m_options.create, m_innerText.c_str(), FALSE,
             m_options.fromScriptEditor, m_handles.TreeExpert());
+        m_sheetInnerText = static_cast<LPCTSTR>(m_sheet->GetInnerText());
     } catch (const std::exception& e) {
         return Failure{kExitFileError,
                        "tagprops: the sheet could not be built: " + mfc::DescribeEscapedException(e)};
@@ -48,7 +50,8 @@ std::optional<Failure> SheetRun::CheckHasPages() const {
     if (m_sheet->GetPageCount() > 0)
         return std::nullopt;
     std::string tagName = static_cast<LPCTSTR>(m_sheet->GetTagName());
-    return Failure{kExitUsageError, "tagprops: the " + tagName + " element has no property pages"};
+    return Failure{kExitUsageError,
+                   "tagprops: the " + tagName + " element: no property pages for this kind of element yet"};
 }
 
 std::optional<Failure> SheetRun::DoModal(int& result) {
@@ -73,18 +76,20 @@ int SheetRun::OnAboutToSave(int bApply, void* pContext) {
 }
 
 // In the source view SetInnerText changes only the sheet's copy; the editor
-// puts it into the page when it differs from what the page holds.
+// puts it into the page when a page changed it. The copy is a C string: content
+// holding a NUL byte reaches the sheet cut short, so a copy the sheet left
+// alone never goes back into the page.
 void SheetRun::SyncInnerText() {
     if (m_options.design)
         return;
     std::string inner = static_cast<LPCTSTR>(m_sheet->GetInnerText());
-    if (inner == m_innerText)
+    if (inner == m_sheetInnerText)
         return;
-    if (!m_page.Doc().Tree().replaceContent(m_page.Node(), inner)) {
+    if (inner != m_page.Doc().Tree().innerSource(m_page.Node()) &&
+        !m_page.Doc().Tree().replaceContent(m_page.Node(), inner)) {
         m_syncError = "the element's content could not be replaced";
         return;
     }
-    m_innerText = std::move(inner);
+    m_sheetInnerText = std::move(inner);
 }
-
 } // namespace tagprops::app

@@ -48,7 +48,8 @@ private:
     OpenedPage& m_page;
     ElementHandles m_handles; // outlives the sheet, which holds references of its own
     std::unique_ptr<CHTMLTagPropertySheet> m_sheet;
-    std::string m_innerText;
+    std::string m_innerText;      // handed to the sheet
+    std::string m_sheetInnerText; // the sheet's copy as last put into the page
     std::string m_syncError;
     std::function<void()> m_afterWrite;
     int m_writes = 0;

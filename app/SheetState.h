@@ -14,6 +14,7 @@ struct ControlState {
     std::string type; // edit, combo, check, radio, button, static, list, grid
     std::string label;
     std::string text;
+    std::string mnemonic; // the letter after "&" in its label (or its own text); empty when none
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;

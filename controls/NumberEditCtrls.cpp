@@ -2,6 +2,8 @@
 
 #include "res/resource.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CNumberEditCtrl, CSpinEdit)
 
 CNumberEditCtrl::CNumberEditCtrl(UINT nAttributeID, int bSpin, int nDefault)
@@ -40,25 +42,37 @@ CString CNumberEditCtrl::GetTagValue() {
     return value;
 }
 
-bool CNumberEditCtrl::IsWholeNumber(const char* text) {
-    if (!text || !*text)
-        return true;
+std::optional<long long> CNumberEditCtrl::ParseWholeNumber(const char* text) {
+    if (!text)
+        return std::nullopt;
     const char* p = text;
-    if (*p == '-')
+    const bool negative = *p == '-';
+    if (negative)
         ++p;
-    // A lone minus sign is no number.
-    if (!*p)
-        return false;
+    // A lone minus sign is no number; more than ten digits is beyond an int.
+    const std::size_t digits = std::strlen(p);
+    if (digits == 0 || digits > 10)
+        return std::nullopt;
+    long long number = 0;
     for (; *p; ++p) {
         if (*p < '0' || *p > '9')
-            return false;
+            return std::nullopt;
+        number = number * 10 + (*p - '0');
     }
-    return true;
+    number = negative ? -number : number;
+    if (number < INT_MIN || number > INT_MAX)
+        return std::nullopt;
+    return number;
 }
 
+// A whole number within the attribute's range (the spin button's): a negative
+// BORDER or a span below one is refused like a word.
 BOOL CNumberEditCtrl::IsValueValid(UINT* pMsgId) {
     CString text = CAttributeCtrl::GetControlValue();
-    if (IsWholeNumber(text))
+    if (text.IsEmpty())
+        return TRUE;
+    const std::optional<long long> number = ParseWholeNumber(text);
+    if (number && *number >= LowRange() && *number <= HighRange())
         return TRUE;
     if (pMsgId)
         *pMsgId = IDS_ENTER_NUMERIC_VALUE;

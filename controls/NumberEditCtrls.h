@@ -7,6 +7,7 @@
 #include "host/widgets/SpinEdit.h"
 
 #include <climits>
+#include <optional>
 
 class CNumberEditCtrl : public CSpinEdit, public CAttributeCtrl {
     DECLARE_DYNAMIC(CNumberEditCtrl)
@@ -31,8 +32,9 @@ public:
     // The attribute without the blanks around it, as the field shows it.
     CString GetTagValue() override;
 
-    // Digits with an optional leading '-'; empty counts as valid.
-    static bool IsWholeNumber(const char* text);
+    // The number the text is: digits with an optional leading '-', of a size
+    // an int holds; nullopt for anything else, an empty text included.
+    static std::optional<long long> ParseWholeNumber(const char* text);
 
 private:
     int m_nDefault;

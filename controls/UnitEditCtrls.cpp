@@ -184,13 +184,49 @@ UINT CSizeEditCtrl::GetDefaultUnitID() {
     return IDS_PIXELS;
 }
 
+namespace {
+
+// The typed text without a trailing "%"; typedPercent tells whether it had one.
+CString WithoutPercent(CString text, bool& typedPercent) {
+    typedPercent = !text.IsEmpty() && text.Right(1) == "%";
+    if (typedPercent) {
+        text = text.Left(text.GetLength() - 1);
+        text.TrimRight();
+    }
+    return text;
+}
+
+} // namespace
+
 CString CSizeEditCtrl::GetControlValue() {
-    CString value = CNumberEditCtrl::GetControlValue();
-    if (m_nPercentUnitID == kNoId || GetSelectedUnitID() != m_nPercentUnitID)
+    bool typedPercent = false;
+    const CString typed = WithoutPercent(CAttributeCtrl::GetControlValue(), typedPercent);
+    // An empty field removes the attribute, whatever unit is selected.
+    if (typed.IsEmpty())
+        return CString();
+    CString value = typed == GetDefaultValue() ? CString() : typed;
+    const bool percent =
+        typedPercent || (m_nPercentUnitID != kNoId && GetSelectedUnitID() == m_nPercentUnitID);
+    if (!percent)
         return value;
     if (value.IsEmpty())
         value = GetDefaultValue();
     return value + "%";
+}
+
+BOOL CSizeEditCtrl::IsValueValid(UINT* pMsgId) {
+    if (pMsgId)
+        *pMsgId = kNoId;
+    bool typedPercent = false;
+    const CString typed = WithoutPercent(CAttributeCtrl::GetControlValue(), typedPercent);
+    if (typed.IsEmpty() && !typedPercent)
+        return TRUE;
+    const std::optional<long long> number = ParseWholeNumber(typed);
+    if (number && *number >= 0)
+        return TRUE;
+    if (pMsgId)
+        *pMsgId = IDS_ENTER_NUMERIC_VALUE;
+    return FALSE;
 }
 
 void CSizeEditCtrl::SetControlValue(const char* value) {

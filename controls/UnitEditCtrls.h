@@ -2,8 +2,8 @@
 // Numbers with a unit list beside them: sizes in pixels or percent, font sizes
 // on the 1-to-7 scale or relative to the base font. The unit list is a
 // drop-down list the control creates right of its edit (and spin button) when
-// it is attached; it follows the edit in tab order. These controls do no
-// numeric check: whatever is typed is written, with its unit.
+// it is attached; it follows the edit in tab order. Sizes take a whole number
+// of pixels or percent; font sizes are written as typed.
 
 #include "controls/NumberEditCtrls.h"
 #include "framework/ResourceStrings.h"
@@ -56,6 +56,9 @@ public:
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
     CString GetTagValue() override;
+    // A number of zero or more, optionally ended by "%" (which writes the
+    // size in percent whatever unit is selected); empty removes the attribute.
+    BOOL IsValueValid(UINT* pMsgId) override;
 
     // The percent unit's string id; -1 until the unit list is built.
     UINT GetPercentUnitID() const { return m_nPercentUnitID; }

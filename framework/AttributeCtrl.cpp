@@ -151,12 +151,21 @@ void CAttributeCtrl::LoadFromTag(BOOL) {
     SetFlagState(m_bBaselineFlag);
 }
 
+void CAttributeCtrl::NoteLoaded() {
+    if (!HasValue())
+        return;
+    m_strShownAtLoad = GetControlValue();
+    m_bLoadNoted = true;
+}
+
 BOOL CAttributeCtrl::IsModified() {
     if (!HasValue())
         return m_bBaselineFlag != GetFlagState();
     if (IsControlDisabled())
         return FALSE;
     CString value = GetControlValue();
+    if (m_bLoadNoted && value == m_strShownAtLoad)
+        return FALSE;
     bool same = IsCaseSensitive() ? value == m_strBaseline : value.CompareNoCase(m_strBaseline) == 0;
     if (same)
         return FALSE;

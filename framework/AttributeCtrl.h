@@ -39,6 +39,11 @@ public:
     virtual BOOL IsModified();
     virtual BOOL IsCaseSensitive();
 
+    // After LoadFromTag: remembers what the control shows, so that a value
+    // the user left alone is never written, whatever loading made of it
+    // (trimmed blanks, a normalised size or colour).
+    void NoteLoaded();
+
     void SetDefaultValueID(UINT id);
     void SetRequiresValue(BOOL bRequires) { m_bRequiresValue = bRequires; }
     void SetRemovesDefaultValue(BOOL bRemoves) { m_bRemovesDefaultValue = bRemoves; }
@@ -56,6 +61,8 @@ protected:
     BOOL IsControlDisabled();
 
     CString m_strBaseline;
+    CString m_strShownAtLoad;
+    bool m_bLoadNoted = false;
     BOOL m_bBaselineFlag = FALSE;
     UINT m_nAttributeID;
     BOOL m_bRequiresValue = FALSE;

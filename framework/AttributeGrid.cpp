@@ -8,6 +8,7 @@
 #include "host/ui/QXMessageBox.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mfc/PropertySheet.h"
+#include "res/framework.h"
 #include "res/resource.h"
 
 using tp::framework::LoadStringOrThrow;
@@ -92,10 +93,10 @@ void CAttributeGrid::LoadFromTag(BOOL) {
         if (m_mapLoaded.Lookup(name, seen))
             continue;
         CString value;
+        // An attribute that cannot be read (an empty NAME in the design view)
+        // is left out and left alone; the other rows still load.
         hr = sheet->GetAttributeValue(name, value);
-        if (FAILED(hr))
-            AfxThrowOleException(hr);
-        if (hr == S_FALSE)
+        if (FAILED(hr) || hr == S_FALSE)
             continue;
         m_mapLoaded.SetAt(name, value);
         int row = InsertItem(GetItemCount(), name);
@@ -118,6 +119,23 @@ BOOL CAttributeGrid::IsModified() {
     return FALSE;
 }
 
+// Whether the row holds what was loaded, unchanged: such a row is not checked
+// again (an untouched STYLE row must not block every Apply).
+bool CAttributeGrid::IsUnchangedRow(int row) {
+    CString loaded;
+    return m_mapLoaded.Lookup(GetItemText(row, m_nNameColumn), loaded) &&
+           loaded == GetItemText(row, m_nValueColumn);
+}
+
+// The first row before `row` whose name is the same ignoring case; -1 when none.
+int CAttributeGrid::EarlierRowNamed(int row, const CString& upperName) {
+    for (int other = 0; other < row; ++other) {
+        if (Upper(GetItemText(other, m_nNameColumn)) == upperName)
+            return other;
+    }
+    return -1;
+}
+
 BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
     IHTMLTagPropertySheet* sheet = GetSheet();
     for (int row = 0; row < GetItemCount(); ++row) {
@@ -125,9 +143,14 @@ BOOL CAttributeGrid::CheckValid(CHTMLTagPropertyPage* page) {
         CString message;
         if (upper.IsEmpty())
             message = LoadStringOrThrow(IDS_BLANK_ATTRIBUTE_NAME);
-        if (upper == "STYLE" && sheet && sheet->FromPageView())
+        else if (EarlierRowNamed(row, upper) >= 0)
+            message.Format(LoadStringOrThrow(IDS_FRAMEWORK_ATTRIBUTE_TWICE),
+                           static_cast<const char*>(GetItemText(row, m_nNameColumn)));
+        else if (IsUnchangedRow(row))
+            continue;
+        else if (upper == "STYLE" && sheet && sheet->FromPageView())
             message = LoadStringOrThrow(IDS_NO_STYLE_FROM_ADVANCED);
-        if (!upper.IsEmpty() && IsClaimed(upper))
+        else if (IsClaimed(upper))
             message.Format(LoadStringOrThrow(IDS_ATTRIBUTE_USED_BY_OTHER_TAB),
                            static_cast<const char*>(upper));
         if (message.IsEmpty())
@@ -153,16 +176,12 @@ void CAttributeGrid::SaveToTag() {
     CMapStringToString present;
     for (int row = 0; row < GetItemCount(); ++row) {
         CString name = GetItemText(row, m_nNameColumn);
-        if (name.IsEmpty())
-            continue;
-        CString value = GetItemText(row, m_nValueColumn);
-        present.SetAt(name, value);
-        CString loaded;
-        if (m_mapLoaded.Lookup(name, loaded) && loaded == value)
-            continue;
-        // An empty value makes a flag attribute, written without a value.
-        sheet->AddAttribute(name, value.IsEmpty() ? nullptr : static_cast<const char*>(value));
+        if (!name.IsEmpty())
+            present.SetAt(name, GetItemText(row, m_nValueColumn));
     }
+    // Removals first: names compare ignoring case in the page, so a rename
+    // by letter case only (data-x to DATA-X) must drop the old spelling before
+    // the new one is written, not after.
     for (POSITION pos = m_mapLoaded.GetStartPosition(); pos;) {
         CString name;
         CString value;
@@ -170,5 +189,13 @@ void CAttributeGrid::SaveToTag() {
         CString kept;
         if (!present.Lookup(name, kept))
             sheet->RemoveAttribute(name);
+    }
+    for (int row = 0; row < GetItemCount(); ++row) {
+        CString name = GetItemText(row, m_nNameColumn);
+        if (name.IsEmpty() || IsUnchangedRow(row))
+            continue;
+        CString value = GetItemText(row, m_nValueColumn);
+        // An empty value makes a flag attribute, written without a value.
+        sheet->AddAttribute(name, value.IsEmpty() ? nullptr : static_cast<const char*>(value));
     }
 }

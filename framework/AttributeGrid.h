@@ -25,6 +25,8 @@ protected:
 private:
     // The row's name cell, upper-cased, when another page's control edits it.
     bool IsClaimed(const CString& upperName) const;
+    bool IsUnchangedRow(int row);
+    int EarlierRowNamed(int row, const CString& upperName);
 
     int m_nNameColumn = -1;
     int m_nValueColumn = -1;

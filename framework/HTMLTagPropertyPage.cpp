@@ -65,6 +65,14 @@ CString CHTMLTagPropertyPage::GetPageCaption() {
     return LoadStringOrThrow(id);
 }
 
+CString CHTMLTagPropertyPage::GetTabCaption() {
+    if (UINT id = GetCaptionID(); id != kNoId)
+        return LoadStringOrThrow(id);
+    CPropertyPage::SetCaption("");
+    CString title = CPropertyPage::GetCaption();
+    return title.IsEmpty() ? GetPageCaption() : title;
+}
+
 UINT CHTMLTagPropertyPage::GetCaptionID() {
     return kNoId;
 }
@@ -136,11 +144,21 @@ BOOL CHTMLTagPropertyPage::ApplyChanges(BOOL bApply) {
         if (control->IsModified())
             control->SaveToTag();
     }
+    // Within the sheet's pass the controls keep what the user entered until
+    // every page has written: a failed pass is rolled back, and the controls
+    // must still hold the edits then.
+    if (sheet)
+        sheet->PageWritten(this, bApply);
+    else
+        FinishWrite(bApply);
+    return TRUE;
+}
+
+void CHTMLTagPropertyPage::FinishWrite(BOOL bApply) {
     if (bApply)
         LoadControls(FALSE, FALSE);
-    if (sheet)
+    if (IHTMLTagPropertySheet* sheet = GetSheet())
         sheet->Saved(bApply);
-    return TRUE;
 }
 
 BOOL CHTMLTagPropertyPage::CanBeBound() {
@@ -189,9 +207,17 @@ void CHTMLTagPropertyPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPageHelp::DoDataExchange(pDX);
 }
 
+CPtrList* CHTMLTagPropertyPage::GetControls() {
+    if (!m_bControlsRegistered) {
+        m_bControlsRegistered = true;
+        RegisterControls();
+    }
+    return m_pControls.get();
+}
+
 BOOL CHTMLTagPropertyPage::OnInitDialog() {
     CPropertyPageHelp::OnInitDialog();
-    RegisterControls();
+    GetControls();
     LoadControls(TRUE, TRUE);
     return TRUE;
 }
@@ -208,6 +234,7 @@ void CHTMLTagPropertyPage::LoadControls(BOOL bUpdateControl, BOOL bInit) {
         if (bInit)
             control->InitControl();
         control->LoadFromTag(bUpdateControl);
+        control->NoteLoaded();
     }
 }
 

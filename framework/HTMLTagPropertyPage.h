@@ -22,7 +22,12 @@ public:
     virtual void RegisterControls() = 0;
     virtual BOOL IsPageModified();
     virtual void UpdateModifiedState();
+    // The page's name in the sheet's title and as the item's type name: its
+    // caption string, else the tag name.
     virtual CString GetPageCaption();
+    // What its tab shows: its caption string, else its template's title (the
+    // generic page shows the tag name).
+    virtual CString GetTabCaption();
     virtual UINT GetCaptionID();
     virtual void OnIdleUpdate();
     virtual BOOL IsNewlyServerScriptable();
@@ -33,6 +38,10 @@ public:
     virtual void SetDefaultControlName();
     virtual CString GetDestination();
     virtual BOOL ApplyChanges(BOOL bApply);
+    // After the OK or Apply pass that this page wrote in has succeeded: an
+    // Apply reloads the controls from the element, and the sheet hears of
+    // the write.
+    void FinishWrite(BOOL bApply);
     // Asked of the sheet's first page, once its window exists, while the sheet
     // enables a Bind page: whether the element, as the page shows it now, can
     // be bound. The Input page says no while its TYPE list shows "hidden"
@@ -45,8 +54,10 @@ public:
     IQXHtmlItem* GetIQXHtmlItem();
     void SetPageCaption(const char* caption);
 
-    // The registered controls in registration order (non-owning).
-    CPtrList* GetControls() { return m_pControls.get(); }
+    // The registered controls in registration order (non-owning). A page
+    // registers them when first asked, so that a page never opened still
+    // tells which attributes its controls edit.
+    CPtrList* GetControls();
     // TRUE while the page fills its controls from the element: handlers of
     // change notifications ignore what the loading itself causes.
     BOOL IsLoading() const { return m_nLoading > 0; }
@@ -62,6 +73,7 @@ protected:
     void LoadControls(BOOL bUpdateControl, BOOL bInit);
 
     std::unique_ptr<CPtrList> m_pControls;
+    bool m_bControlsRegistered = false;
     CString m_strCaption;
     IHTMLTagPropertySheet* m_pSheet = nullptr;
 

@@ -36,6 +36,10 @@ public:
     // Writing: asked before the pages write (FALSE stops the write), told after.
     virtual BOOL AboutToSave(BOOL bApply) = 0;
     virtual void Saved(BOOL bApply) = 0;
+    // A page wrote its controls. OK and Apply are one pass over the pages, all
+    // or nothing: within the pass the sheet holds the page's reload and its
+    // Saved until every page has written (CHTMLTagPropertyPage::FinishWrite).
+    virtual void PageWritten(CHTMLTagPropertyPage* pPage, BOOL bApply) = 0;
 
     // The element: a parse-tree item (source view), or a browser element and
     // its document (design view). Interface pointers without a new reference.

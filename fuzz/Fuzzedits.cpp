@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tp::tree;
@@ -16,12 +18,17 @@ using namespace tp::tree;
 namespace {
 
 const char* const kNames[] = {"id", "ID", "class", "href", "x:y", "data-a", "value", "WIDTH", "%x"};
-const char* const kValues[] = {
-    "",        "a",  "a b",   "\"", "'",  "\"'",           "a\"b'c", "<%= x(\"q\") %>",
-    "<% open", "%>", "&amp;", ">",  "x/", "<%-- c --%>\"", "\n\t",   "<script>"};
+using namespace std::string_view_literals;
+
+// Values and markup include NUL bytes and invalid UTF-8: every byte survives.
+const std::string_view kValues[] = {
+    "",        "a",         "a b",   "\"", "'",  "\"'",           "a\"b'c", "<%= x(\"q\") %>",
+    "<% open", "%>",        "&amp;", ">",  "x/", "<%-- c --%>\"", "\n\t",   "<script>",
+    "a\0b"sv,  "\xff\xfe"sv};
 const char* const kTagNames[] = {"span", "b", "c:out", "jsp:include", "x-y"};
-const char* const kMarkup[] = {"<b>x</b>", "<%@ page a=\"1\" %>", "<li>",      "</div>",
-                               "text",     "<!-- c -->",          "<p a='1'>", "<% x %>"};
+const std::string_view kMarkup[] = {
+    "<b>x</b>",   "<%@ page a=\"1\" %>", "<li>",    "</div>",          "text",
+    "<!-- c -->", "<p a='1'>",           "<% x %>", "<i>\0\xff</i>"sv, "\xc3(\0"sv};
 
 struct Reader {
     const std::uint8_t* data;
@@ -67,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader ops{data + 2, opBytes};
     const std::string page(reinterpret_cast<const char*>(data + 2 + opBytes), size - 2 - opBytes);
     PageTree tree{page};
+    // An open mark and the text at it: rolling back must give that text again.
+    std::optional<PageTree::EditMark> mark;
+    std::string atMark;
     while (ops.size >= 3) {
-        const std::uint8_t op = ops.next() % (attributesOnly ? 3 : 7);
+        const std::uint8_t op = ops.next() % (attributesOnly ? 3 : 8);
         const auto id = static_cast<NodeId>((ops.next() * 256u + ops.next()) % tree.nodeCount());
         switch (op) {
         case 0:
@@ -89,10 +99,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5:
             tree.removeNode(id);
             break;
-        default:
+        case 6:
             tree.replaceContent(id, pick(ops, kMarkup));
             break;
+        default:
+            if (!mark) {
+                mark = tree.markEdits();
+                atMark = tree.save();
+                break;
+            }
+            tree.rollbackTo(*mark);
+            mark.reset();
+            if (tree.save() != atMark) {
+                std::abort();
+            }
+            break;
         }
+    }
+    if (mark) {
+        tree.endMark(*mark);
     }
     const std::string saved = tree.save();
     if (tree.outerSource(tree.root()) != saved) {

@@ -8,3 +8,6 @@
 
 #define IDD_ADVANCED_PROP_PAGE 108
 #define IDC_ADVANCED_GRID 1004
+
+// Messages of the page framework.
+#define IDS_FRAMEWORK_ATTRIBUTE_TWICE 9100

@@ -14,14 +14,17 @@ packages=(
   libgumbo-dev libmodest-dev libxml2-dev
   xvfb xauth
 )
-if [ "${TAGPROPS_WITH_NODE:-0}" = 1 ]; then
-  packages+=(nodejs npm)
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node is wanted as commands, however they were installed (Debian's packages,
+# NodeSource, nvm): only a command that does not run is asked of Debian, so a
+# working npm is never replaced by (or made to conflict with) Debian's.
+if [ "${TAGPROPS_WITH_NODE:-0}" = 1 ]; then
+  command -v node >/dev/null 2>&1 && node --version >/dev/null 2>&1 || missing+=(nodejs)
+  command -v npm >/dev/null 2>&1 && npm --version >/dev/null 2>&1 || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then

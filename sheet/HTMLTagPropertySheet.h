@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 struct IQXHTMLDoc;
 struct IQXProject;
@@ -53,6 +54,13 @@ public:
     BOOL OnInitDialog() override;
     void CommonConstructor();
     void SetTagInfo();
+
+    // A page wrote its controls: finished now outside a pass, else when the
+    // pass has succeeded.
+    void PageWritten(CHTMLTagPropertyPage* pPage, BOOL bApply) override;
+
+    // How many OK or Apply passes failed (a page refused, or a write raised).
+    int GetFailedPassCount() const { return m_nFailedPasses; }
 
     BOOL AboutToSave(BOOL bApply) override;
     void Saved(BOOL bApply) override;
@@ -125,6 +133,10 @@ public:
     BOOL GotoKovrinPage() override;
 
 protected:
+    // OK and Apply are one pass over the pages, all or nothing: the document
+    // rolls back what a pass that fails (a page refusing, a write raising)
+    // wrote before.
+    BOOL ApplyAll(BOOL bOK) override;
     BOOL AttributeValueIsEscaped(const char* name);
     void SetupEscapedAttributeLists();
     void AddAttributeToMap(const char* name, IQXAttributeList* pList);
@@ -169,6 +181,9 @@ private:
     BOOL m_bServerScriptable = FALSE;
     int m_nStartPage = -1;
     CComPtr<IQXTagList> m_pTagList;
+    bool m_bInPass = false;
+    int m_nFailedPasses = 0;
+    std::vector<CHTMLTagPropertyPage*> m_writtenInPass;
     // The names server-scriptable elements take (ID of links, NAME of others)
     // in the tree of the current page they were collected from.
     const std::unordered_set<std::string>* ScriptableNamesOfCurrentPage();

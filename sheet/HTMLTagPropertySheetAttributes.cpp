@@ -7,6 +7,7 @@
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/MsHtml.h"
 #include "res/resource.h"
+#include "sheet/TagGUIDs.h"
 
 CMapStringToString CHTMLTagPropertySheet::m_mapEscapedAttributes;
 CMapStringToString CHTMLTagPropertySheet::m_mapUnescapedAttributes;
@@ -17,6 +18,27 @@ namespace {
 void ThrowIfFailed(HRESULT hr) {
     if (FAILED(hr))
         AfxThrowOleException(hr);
+}
+
+// A name the page can hold as one attribute name.
+bool IsWritableAttributeName(const CString& name) {
+    const std::string_view text(static_cast<const char*>(name));
+    return !text.empty() && text.find_first_of(" \t\r\n\f\"'<>/=") == std::string_view::npos &&
+           text.find("%>") == std::string_view::npos;
+}
+
+// A failed write of an attribute raises with a sentence that says why.
+void ThrowIfWriteFailed(HRESULT hr, const char* name) {
+    if (SUCCEEDED(hr))
+        return;
+    CString attribute(name ? name : "");
+    std::string text = IsWritableAttributeName(attribute)
+                           ? "The attribute " + std::string(attribute) +
+                                 " could not be written: this element cannot take it (its start tag is not "
+                                 "complete, or it is no element)."
+                           : "\"" + std::string(attribute) +
+                                 "\" is not an attribute name (a name holds no blanks, quotes or < > / =).";
+    throw COleException(hr, std::move(text));
 }
 
 CComBSTR ToBSTR(const char* text) {
@@ -162,8 +184,8 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
     if (EndsInSingleBackslash(v))
         v += '\\';
     if (m_pItem) {
-        ThrowIfFailed(
-            hostaccess::ItemSetAttribute(m_pItem, name, value ? static_cast<const char*>(v) : nullptr));
+        ThrowIfWriteFailed(
+            hostaccess::ItemSetAttribute(m_pItem, name, value ? static_cast<const char*>(v) : nullptr), name);
         return;
     }
     if (!m_pElement)
@@ -179,8 +201,9 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
     HRESULT hr = IsClassAttribute(name) ? m_pElement->put_className(ToBSTR(v))
                                         : m_pElement->setAttribute(ToBSTR(name), newValue, 0);
 
-    // The List Item page applies to every list item of a text selection.
-    if (m_pDocument) {
+    // The List Item page applies to every list item of a text selection; no
+    // other element's sheet writes on the list items around it.
+    if (m_pDocument && m_strTagGUID == tagguid::kLI) {
         CComPtr<IHTMLSelectionObject> selection;
         CComBSTR type;
         CComPtr<IDispatch> rangeDisp;
@@ -228,12 +251,12 @@ void CHTMLTagPropertySheet::AddAttribute(const char* name, const char* value) {
             }
         }
     }
-    ThrowIfFailed(hr);
+    ThrowIfWriteFailed(hr, name);
 }
 
 void CHTMLTagPropertySheet::RemoveAttribute(const char* name) {
     if (m_pItem) {
-        ThrowIfFailed(hostaccess::ItemRemoveAttribute(m_pItem, name));
+        ThrowIfWriteFailed(hostaccess::ItemRemoveAttribute(m_pItem, name), name);
         return;
     }
     if (!m_pElement)

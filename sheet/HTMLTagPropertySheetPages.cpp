@@ -39,8 +39,10 @@ BOOL CHTMLTagPropertySheet::GetCustomPage(CHTMLTagPropertyPage** ppPage) const {
         return FALSE;
     if (choice->destination)
         m_strDestination = *choice->destination;
-    std::unique_ptr<CHTMLTagPropertyPage> page =
-        CreatePageOfClass(PageClassToBuild(choice->pageClass), choice->floating);
+    std::optional<PageClass> built = PageClassToBuild(choice->pageClass);
+    if (!built)
+        return FALSE;
+    std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(*built, choice->floating);
     page->SetSheet(const_cast<CHTMLTagPropertySheet*>(this));
     *ppPage = page.release();
     return TRUE;
@@ -69,11 +71,11 @@ void CHTMLTagPropertySheet::AddPage(CHTMLTagPropertyPage* pPage) {
     m_pPageList->AddTail(pPage);
     CPropertySheetHelp::AddPage(pPage);
     pPage->SetSheet(this);
-    // The tab shows the page's caption: its caption string, or the tag name. A
-    // page may be added from outside the constructor, so the strings are made
-    // current here too.
+    // The tab shows the page's caption string, else its template's title (the
+    // generic page: the tag name). A page may be added from outside the
+    // constructor, so the strings are made current here too.
     mfc::ResourceModuleScope scope(tagprops::ResourceModule());
-    pPage->SetCaption(pPage->GetPageCaption());
+    pPage->SetCaption(pPage->GetTabCaption());
 }
 
 BOOL CHTMLTagPropertySheet::ItemHasPropertiesPage() const {

@@ -1,5 +1,6 @@
 #include "sheet/IDPropPage.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "platform/mfc/DataExchange.h"
 #include "res/framework.h"
 
@@ -16,6 +17,14 @@ GUID CIDPropPage::GetPageHelpGUID() {
 
 void CIDPropPage::RegisterControls() {
     AddControl(&m_ctrlID);
+}
+
+BOOL CIDPropPage::OnInitDialog() {
+    BOOL result = CHTMLTagPropertyPage::OnInitDialog();
+    IHTMLTagPropertySheet* sheet = GetSheet();
+    if (sheet && sheet->GetTagName().Find(':') >= 0)
+        m_ctrlID.EnableWindow(FALSE);
+    return result;
 }
 
 void CIDPropPage::DoDataExchange(CDataExchange* pDX) {

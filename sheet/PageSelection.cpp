@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "sheet/TagGUIDs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -76,6 +77,13 @@ constexpr std::array kPlaceholderRows = {
     ValueRow{"JSP_DIR_INCLUDE", PageClass::JSPDir},
     ValueRow{"JSP_DIR_TAGLIB", PageClass::JSPDir},
 };
+
+// A scriptlet, expression, declaration or JSP comment of the source view
+// ("%", "%=", "%!", "%--"): code, not an element with attributes.
+bool IsJspScriptingConstruct(const PageSelectionContext& context) {
+    return context.tagName.GetLength() > 0 && context.tagName[0] == '%' &&
+           context.tagGUID != tagguid::kDirective;
+}
 
 // A failed read counts as an empty value.
 CString Read(const PageSelectionContext& context, const char* name) {
@@ -169,11 +177,19 @@ std::optional<MainPageChoice> ChooseMainPage(const PageSelectionContext& context
             return std::nullopt;
         return Page(PageClass::JSPDir);
     }
+    if (IsJspScriptingConstruct(context))
+        return std::nullopt;
     return Page(PageClass::Generic);
 }
 
-PageClass PageClassToBuild(PageClass chosen) {
-    return PageClassExists(chosen) ? chosen : PageClass::Generic;
+std::optional<PageClass> PageClassToBuild(PageClass chosen) {
+    if (PageClassExists(chosen))
+        return chosen;
+    static constexpr std::array kWithoutStandIn = {PageClass::JSP, PageClass::JSPUnk, PageClass::JSPDir,
+                                                   PageClass::StaticText, PageClass::Redirect};
+    if (std::find(kWithoutStandIn.begin(), kWithoutStandIn.end(), chosen) != kWithoutStandIn.end())
+        return std::nullopt;
+    return PageClass::Generic;
 }
 
 AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageClass firstPage) {
@@ -214,7 +230,7 @@ AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageC
 }
 
 bool HasInlineStylesPage(const PageSelectionContext& context) {
-    if (context.tagGUID == tagguid::kDirective)
+    if (context.tagGUID == tagguid::kDirective || IsJspScriptingConstruct(context))
         return false;
     if (IsObject(context) || context.tagName.CompareNoCase("OBJECT") == 0) {
         CString classId = Read(context, "CLASSID");

@@ -42,9 +42,11 @@ struct AdditionalPages {
 };
 
 // The class the main page is built as: the chosen class when its page is
-// written, else the generic ID page, which stands in for every page class of
-// pages/PageClasses.def that has no page yet.
-PageClass PageClassToBuild(PageClass chosen);
+// written, else the generic ID page, which stands in for the page classes of
+// pages/PageClasses.def that have no page yet. JSP directives, placeholders and
+// static text have none until their own pages exist (nullopt): an ID written
+// into them would corrupt the construct.
+std::optional<PageClass> PageClassToBuild(PageClass chosen);
 
 // The pages after the main page; firstPage is the class of the main page.
 AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageClass firstPage);

@@ -53,6 +53,18 @@ private:
     int m_next = 0;
 };
 
+// Opens the item's sheet in the source view and shows every tab.
+void ShowEveryTab(IQXHtmlItem* item, int& pages, int& shown) {
+    CHTMLTagPropertySheet sheet(item, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE, "",
+                                FALSE, FALSE, nullptr);
+    EveryTab tabs(static_cast<int>(sheet.GetPropertyPageList()->GetCount()));
+    mfc::HeadlessDisplay display(tabs);
+    mfc::DisplayScope scope(display);
+    benchmark::DoNotOptimize(sheet.DoModal());
+    pages = static_cast<int>(sheet.GetPropertyPageList()->GetCount());
+    shown = tabs.Shown();
+}
+
 void BM_ParsePage(benchmark::State& state) {
     tp::tags::RegisterTagClasses();
     tp::tree::RegisterTreeClasses();
@@ -81,21 +93,44 @@ void BM_OpenCellSheet(benchmark::State& state) {
 
     int pages = 0;
     int shown = 0;
-    for (auto _ : state) {
-        CHTMLTagPropertySheet sheet(cell, "/bench/page.html", 7, nullptr, nullptr, nullptr, nullptr, FALSE,
-                                    "", FALSE, FALSE, nullptr);
-        EveryTab tabs(static_cast<int>(sheet.GetPropertyPageList()->GetCount()));
-        mfc::HeadlessDisplay display(tabs);
-        mfc::DisplayScope scope(display);
-        benchmark::DoNotOptimize(sheet.DoModal());
-        pages = static_cast<int>(sheet.GetPropertyPageList()->GetCount());
-        shown = tabs.Shown();
-    }
+    for (auto _ : state)
+        ShowEveryTab(cell, pages, shown);
     state.counters["pages"] = pages;
     state.counters["tabs_shown"] = shown;
     tp::doc::HostContext::Reset();
 }
 BENCHMARK(BM_OpenCellSheet)->Unit(benchmark::kMillisecond);
+
+// The Advanced tab of an element with `count` attributes: loading its grid
+// reads every attribute by position and by name, and must cost in proportion
+// to the attributes, not to their square.
+void BM_AdvancedTabOfManyAttributes(benchmark::State& state) {
+    tp::tags::RegisterTagClasses();
+    tp::tree::RegisterTreeClasses();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::string page = "<html><body><x-card";
+    for (std::size_t i = 0; i < count; ++i)
+        page += " data-a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    page += ">x</x-card></body></html>";
+    CComPtr<CQXHTMLDoc> doc(new CQXHTMLDoc(page, "/bench/page.html"));
+    tp::doc::HostContext::SetCurrentDocument(doc);
+    CComPtr<IQXTagCollection> cards;
+    CComBSTR name("x-card");
+    doc->TreeExpert()->GetTagsByName(name, &cards);
+    CComPtr<IQXHtmlItem> card;
+    cards->Item(0, &card);
+    int pages = 0;
+    int shown = 0;
+    for (auto _ : state)
+        ShowEveryTab(card, pages, shown);
+    state.SetComplexityN(state.range(0));
+    tp::doc::HostContext::Reset();
+}
+BENCHMARK(BM_AdvancedTabOfManyAttributes)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 

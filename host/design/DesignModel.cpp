@@ -152,6 +152,10 @@ std::optional<std::pair<size_t, size_t>> FindCharset(std::string_view content) {
 DesignModel::DesignModel(std::shared_ptr<tree::PageTree> tree, std::filesystem::path pageFolder)
     : m_tree(std::move(tree)), m_pageFolder(std::move(pageFolder)) {}
 
+std::uint64_t DesignModel::revision() const {
+    return m_revision + m_tree->rollbackCount();
+}
+
 void DesignModel::addMapping(std::unique_ptr<ElementMapping> mapping) {
     m_mappings.push_back(std::move(mapping));
     touched();
@@ -220,10 +224,10 @@ NodeId DesignModel::findFirst(std::string_view name) const {
 
 NodeId DesignModel::body() const {
     // Looked up once per revision: a page without BODY would otherwise be scanned whole on every call.
-    if (m_bodyRevision != m_revision + 1) {
+    if (m_bodyRevision != revision() + 1) {
         NodeId body = findFirst("body");
         m_body = body != kNoNode ? body : m_tree->root();
-        m_bodyRevision = m_revision + 1;
+        m_bodyRevision = revision() + 1;
     }
     return m_body;
 }
@@ -324,8 +328,11 @@ bool DesignModel::setAttributeText(NodeId id, std::string_view name, std::string
 bool DesignModel::setBareAttribute(NodeId id, std::string_view name) {
     if (!isElement(id) || id == m_tree->root())
         return false;
-    if (attributeText(id, name))
-        return true; // already present: a boolean stays true without rewriting its text
+    // A boolean attribute already present stays true without rewriting its text; any other attribute
+    // with a value loses it (the Advanced tab's emptied value).
+    if (const auto text = attributeText(id, name);
+        text && (text->empty() || ClassifyAttribute(tagName(id), name) == AttributeKind::Boolean))
+        return true;
     if (ElementMapping* mapping = m_mappings.empty() ? nullptr : mappingOf(id))
         return mapping->setAttribute(*m_tree, id, name, std::nullopt);
     return m_tree->setBareAttribute(id, name);
@@ -447,11 +454,11 @@ std::string DesignModel::innerText(NodeId id) const {
 }
 
 const RenderedText& DesignModel::documentText() const {
-    if (!m_documentText || m_documentTextRevision != m_revision) {
+    if (!m_documentText || m_documentTextRevision != revision()) {
         RenderedText text;
         text.text = render(body(), &text);
         m_documentText = std::move(text);
-        m_documentTextRevision = m_revision;
+        m_documentTextRevision = revision();
     }
     return *m_documentText;
 }

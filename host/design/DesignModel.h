@@ -60,9 +60,9 @@ public:
 
     [[nodiscard]] tree::PageTree& tree() { return *m_tree; }
     [[nodiscard]] const tree::PageTree& tree() const { return *m_tree; }
-    // Changes with every edit of the document's elements or text; attribute edits leave it, so that text
-    // ranges and collections made before them stay valid.
-    [[nodiscard]] std::uint64_t revision() const { return m_revision; }
+    // Changes with every edit of the document's elements or text, and when the tree rolls edits back;
+    // attribute edits leave it, so that text ranges and collections made before them stay valid.
+    [[nodiscard]] std::uint64_t revision() const;
 
     // Shows further kinds of nodes as elements (JSP placeholders); the first mapping that handles a node
     // wins. Page elements that no mapping handles appear as themselves.

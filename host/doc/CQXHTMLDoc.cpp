@@ -31,13 +31,22 @@ std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std:
         if (!language || language->empty())
             continue;
         std::string name(*language);
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        name[0] = tp::ascii::ToUpper(name[0]);
         return com::Utf8ToUtf16(name);
     }
     std::string extension = path.extension().string();
     if (EqualsNoCase(extension, ".jsp") || EqualsNoCase(extension, ".jspf"))
         return u"Java";
     return {};
+}
+
+// JSP documents and XHTML pages are XML: every attribute is written with a value.
+bool IsXmlSyntaxPage(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    for (const char* xml : {".jspx", ".tagx", ".xhtml", ".xht"})
+        if (EqualsNoCase(extension, xml))
+            return true;
+    return false;
 }
 
 // The first BODY element of the page, or kNoNode.
@@ -75,6 +84,7 @@ CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
       m_fileText(std::move(text)) {
     m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
     m_tree = m_treeExpert->Tree();
+    m_tree->setXmlSyntax(IsXmlSyntaxPage(m_path));
     m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
     LoadServerData();
 }
@@ -226,6 +236,35 @@ HRESULT CQXHTMLDoc::GetTreeHostObject(IUnknown** ppObject) {
 
 HRESULT CQXHTMLDoc::putref_TreeHostObject(IUnknown* pObject) {
     m_treeHostObject = pObject;
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::BeginEditPass() {
+    if (m_pass)
+        return E_FAIL;
+    m_pass = PassStart{m_tree->markEdits(), m_serverLanguage, m_serverPageObject, m_pageParams, m_modified};
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::EndEditPass() {
+    if (!m_pass)
+        return S_FALSE;
+    m_tree->endMark(m_pass->mark);
+    m_pass.reset();
+    return S_OK;
+}
+
+HRESULT CQXHTMLDoc::RollbackEditPass() {
+    if (!m_pass)
+        return S_FALSE;
+    m_tree->rollbackTo(m_pass->mark);
+    m_serverLanguage = std::move(m_pass->serverLanguage);
+    m_serverPageObject = m_pass->serverPageObject;
+    m_pageParams = m_pass->pageParams;
+    m_modified = m_pass->modified;
+    m_pass.reset();
+    // What was computed from the page during the pass is stale now.
+    ++m_revision;
     return S_OK;
 }
 

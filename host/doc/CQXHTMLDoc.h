@@ -4,18 +4,20 @@
 // knows its file, its modified flag, its server language and the server-side
 // objects kept for it. Its text is the tree saved to text.
 
+#include "host/doc/IQXEditPass.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tree/PageTree.h"
 #include "platform/com/Unknown.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class CQXHtmlTreeExpert;
 struct IQXHtmlTreeExpert;
 
-class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc> {
+class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc, IQXEditPass> {
 public:
     // Parses the text as the page's tree, with the tag-definition service's tag
     // list; the text is what was read from path. The server language starts as
@@ -37,6 +39,10 @@ public:
     HRESULT putref_PageParams(IDispatch* pParams) override;
     HRESULT GetTreeHostObject(IUnknown** ppObject) override;
     HRESULT putref_TreeHostObject(IUnknown* pObject) override;
+
+    HRESULT BeginEditPass() override;
+    HRESULT EndEditPass() override;
+    HRESULT RollbackEditPass() override;
 
     // The page's own tree: edits to it, through its items or directly, are
     // edits of the page.
@@ -86,4 +92,14 @@ private:
     bool m_storedServerDataUnreadable = false;
     std::string m_storedServerText; // the model's text as the page stores it
     std::uint64_t m_revision = 0;
+
+    // What an open edit pass puts back when it is rolled back.
+    struct PassStart {
+        tp::tree::PageTree::EditMark mark;
+        std::u16string serverLanguage;
+        CComPtr<IDispatch> serverPageObject;
+        CComPtr<IDispatch> pageParams;
+        bool modified = false;
+    };
+    std::optional<PassStart> m_pass;
 };

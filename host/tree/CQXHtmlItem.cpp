@@ -101,27 +101,14 @@ std::optional<std::uint32_t> CQXHtmlItem::NamedAttribute(LONG index) const {
     if (index < 0) {
         return std::nullopt;
     }
-    LONG seen = 0;
-    for (std::uint32_t i = 0; i < Tree().attributeCount(m_id); ++i) {
-        if (Tree().attribute(m_id, i).isJsp) {
-            continue;
-        }
-        if (seen++ == index) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return Tree().namedAttribute(m_id, static_cast<std::uint32_t>(index));
 }
 
 HRESULT CQXHtmlItem::get_AttributeCount(LONG* pCount) {
     if (!pCount) {
         return E_POINTER;
     }
-    LONG count = 0;
-    for (std::uint32_t i = 0; i < Tree().attributeCount(m_id); ++i) {
-        count += Tree().attribute(m_id, i).isJsp ? 0 : 1;
-    }
-    *pCount = count;
+    *pCount = static_cast<LONG>(Tree().namedAttributeCount(m_id));
     return S_OK;
 }
 

@@ -218,19 +218,13 @@ NodeId PageTree::nextInOrder(NodeId id, NodeId within) const {
     return kNoNode;
 }
 
+// Detaching a node flags its whole subtree, so this needs no walk to the root
+// (every edit deep in a page would cost its depth).
 bool PageTree::isAttached(NodeId id) const {
-    if (id >= m_nodes.size()) {
+    if (id >= m_nodes.size() || (m_nodes[id].flags & kDetached) != 0) {
         return false;
     }
-    for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
-        if ((m_nodes[at].flags & kDetached) != 0) {
-            return false;
-        }
-        if (at == root()) {
-            return true;
-        }
-    }
-    return false;
+    return id == root() || m_nodes[id].parent != kNoNode;
 }
 
 bool PageTree::isTag(NodeId id) const {
@@ -295,7 +289,70 @@ AttributeView PageTree::attribute(NodeId id, std::uint32_t index) const {
     return v;
 }
 
+const PageTree::AttributeIndex* PageTree::attributeIndex(NodeId id) const {
+    // Tags with a few attributes are scanned: building an index costs more.
+    constexpr std::uint32_t kIndexFrom = 32;
+    const Node& n = m_nodes[id];
+    if (n.attributeCount < kIndexFrom) {
+        return nullptr;
+    }
+    AttributeIndex& index = m_attributeIndex;
+    if (index.first == n.firstAttribute && index.count == n.attributeCount) {
+        return &index;
+    }
+    index.first = n.firstAttribute;
+    index.count = n.attributeCount;
+    index.named.clear();
+    index.byName.clear();
+    for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
+        const Attribute& a = m_attributes[n.firstAttribute + i];
+        if ((a.flags & Attribute::Jsp) != 0) {
+            continue;
+        }
+        index.named.push_back(i);
+        index.byName.emplace(lowerCased(text(a.name)), i);
+    }
+    return &index;
+}
+
+std::uint32_t PageTree::namedAttributeCount(NodeId id) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        return static_cast<std::uint32_t>(index->named.size());
+    }
+    std::uint32_t count = 0;
+    for (std::uint32_t i = 0; i < m_nodes[id].attributeCount; ++i) {
+        count += (m_attributes[m_nodes[id].firstAttribute + i].flags & Attribute::Jsp) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::uint32_t> PageTree::namedAttribute(NodeId id, std::uint32_t n) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        if (n >= index->named.size()) {
+            return std::nullopt;
+        }
+        return index->named[n];
+    }
+    std::uint32_t seen = 0;
+    for (std::uint32_t i = 0; i < m_nodes[id].attributeCount; ++i) {
+        if ((m_attributes[m_nodes[id].firstAttribute + i].flags & Attribute::Jsp) != 0) {
+            continue;
+        }
+        if (seen++ == n) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::uint32_t> PageTree::findAttribute(NodeId id, std::string_view name) const {
+    if (const AttributeIndex* index = attributeIndex(id)) {
+        const auto found = index->byName.find(lowerCased(name));
+        if (found == index->byName.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
     const Node& n = m_nodes[id];
     for (std::uint32_t i = 0; i < n.attributeCount; ++i) {
         const Attribute& a = m_attributes[n.firstAttribute + i];
@@ -324,13 +381,56 @@ std::optional<std::string> PageTree::decodedAttributeValue(NodeId id, std::strin
 
 // --- edits -------------------------------------------------------------------
 
+Node& PageTree::writable(NodeId id) {
+    if (m_openMarks > 0) {
+        m_journal.emplace_back(id, m_nodes[id]);
+    }
+    return m_nodes[id];
+}
+
+void PageTree::detachSubtree(NodeId id) {
+    for (NodeId at = id; at != kNoNode; at = nextInOrder(at, id)) {
+        writable(at).flags |= kDetached;
+    }
+}
+
 void PageTree::markEdited(NodeId id) {
     m_edited = true;
     for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
         if ((m_nodes[at].flags & kDirty) != 0) {
             return;
         }
-        m_nodes[at].flags |= kDirty;
+        writable(at).flags |= kDirty;
+    }
+}
+
+PageTree::EditMark PageTree::markEdits() {
+    ++m_openMarks;
+    return {m_journal.size(), static_cast<std::uint32_t>(m_nodes.size()), m_edited};
+}
+
+void PageTree::rollbackTo(const EditMark& mark) {
+    // Added text and attribute records are only ever appended, and the
+    // restored nodes point at the old ones: only node states need undoing.
+    while (m_journal.size() > mark.journalSize) {
+        m_nodes[m_journal.back().first] = m_journal.back().second;
+        m_journal.pop_back();
+    }
+    for (std::size_t id = mark.nodeCount; id < m_nodes.size(); ++id) {
+        m_nodes[id].flags |= kDetached;
+    }
+    m_edited = mark.edited;
+    ++m_rollbacks;
+    endMark(mark);
+}
+
+void PageTree::endMark(const EditMark& /*mark*/) {
+    if (m_openMarks == 0) {
+        return;
+    }
+    if (--m_openMarks == 0) {
+        m_journal.clear();
+        m_journal.shrink_to_fit();
     }
 }
 
@@ -343,7 +443,7 @@ bool PageTree::canEditTag(NodeId id) const {
 }
 
 void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name) {
-    Node& n = m_nodes[id];
+    Node& n = writable(id);
     std::string out;
     out.reserve(n.startTag.size() + 64);
     out.append(text({n.startTag.begin, n.name.begin}));
@@ -514,6 +614,9 @@ bool PageTree::setAttribute(NodeId id, std::string_view name, std::string_view v
 }
 
 bool PageTree::setBareAttribute(NodeId id, std::string_view name) {
+    if (m_xmlSyntax) {
+        return setAttributeImpl(id, name, std::string_view());
+    }
     return setAttributeImpl(id, name, std::nullopt);
 }
 
@@ -549,7 +652,7 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
     if (text(m_nodes[id].name) == name) {
         return true;
     }
-    Node& n = m_nodes[id];
+    Node& n = writable(id);
     if (!n.endName.empty()) {
         std::string end(text({n.endTag.begin, n.endName.begin}));
         const std::size_t nameAt = end.size();
@@ -566,18 +669,18 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
 }
 
 void PageTree::unlink(NodeId id) {
-    Node& n = m_nodes[id];
+    Node& n = writable(id);
     if (n.parent == kNoNode) {
         return;
     }
-    Node& p = m_nodes[n.parent];
+    Node& p = writable(n.parent);
     if (n.previousSibling != kNoNode) {
-        m_nodes[n.previousSibling].nextSibling = n.nextSibling;
+        writable(n.previousSibling).nextSibling = n.nextSibling;
     } else {
         p.firstChild = n.nextSibling;
     }
     if (n.nextSibling != kNoNode) {
-        m_nodes[n.nextSibling].previousSibling = n.previousSibling;
+        writable(n.nextSibling).previousSibling = n.previousSibling;
     } else {
         p.lastChild = n.previousSibling;
     }
@@ -586,24 +689,24 @@ void PageTree::unlink(NodeId id) {
 }
 
 void PageTree::linkBefore(NodeId parent, NodeId before, NodeId child) {
-    Node& c = m_nodes[child];
-    Node& p = m_nodes[parent];
+    Node& c = writable(child);
+    Node& p = writable(parent);
     c.parent = parent;
     c.nextSibling = before;
     if (before == kNoNode) {
         c.previousSibling = p.lastChild;
         if (p.lastChild != kNoNode) {
-            m_nodes[p.lastChild].nextSibling = child;
+            writable(p.lastChild).nextSibling = child;
         } else {
             p.firstChild = child;
         }
         p.lastChild = child;
         return;
     }
-    Node& b = m_nodes[before];
+    Node& b = writable(before);
     c.previousSibling = b.previousSibling;
     if (b.previousSibling != kNoNode) {
-        m_nodes[b.previousSibling].nextSibling = child;
+        writable(b.previousSibling).nextSibling = child;
     } else {
         p.firstChild = child;
     }
@@ -616,7 +719,7 @@ bool PageTree::removeNode(NodeId id) {
     }
     const NodeId parent = m_nodes[id].parent;
     unlink(id);
-    m_nodes[id].flags |= kDetached;
+    detachSubtree(id);
     markEdited(parent);
     return true;
 }
@@ -693,7 +796,7 @@ bool PageTree::replaceContent(NodeId id, std::string_view source) {
     for (NodeId child = n.firstChild; child != kNoNode;) {
         const NodeId next = m_nodes[child].nextSibling;
         unlink(child);
-        m_nodes[child].flags |= kDetached;
+        detachSubtree(child);
         child = next;
     }
     markEdited(id);

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tp::tree {
@@ -72,6 +74,10 @@ public:
     [[nodiscard]] AttributeView attribute(NodeId id, std::uint32_t index) const;
     // Index of the first named attribute with that name, ignoring case.
     [[nodiscard]] std::optional<std::uint32_t> findAttribute(NodeId id, std::string_view name) const;
+    // The named attributes (JSP blocks in the tag left out): how many, and the
+    // index among all attributes of the n-th of them.
+    [[nodiscard]] std::uint32_t namedAttributeCount(NodeId id) const;
+    [[nodiscard]] std::optional<std::uint32_t> namedAttribute(NodeId id, std::uint32_t n) const;
     [[nodiscard]] bool hasAttribute(NodeId id, std::string_view name) const {
         return findAttribute(id, name).has_value();
     }
@@ -89,8 +95,12 @@ public:
     // before ">" or "/>" as ` name="value"`, the name lower-cased when the tag
     // name is written in lower case. Setting the value it already has does nothing.
     bool setAttribute(NodeId id, std::string_view name, std::string_view value);
-    // Adds (or turns into) an attribute without a value, like `checked`.
+    // Adds (or turns into) an attribute without a value, like `checked`; in a
+    // page in XML syntax, where every attribute has a value, as `checked=""`.
     bool setBareAttribute(NodeId id, std::string_view name);
+    // Whether the page is in XML syntax (JSP documents, XHTML).
+    void setXmlSyntax(bool xml) { m_xmlSyntax = xml; }
+    [[nodiscard]] bool xmlSyntax() const { return m_xmlSyntax; }
     // Removes the attribute and the blanks before it.
     bool removeAttribute(NodeId id, std::string_view name);
     // Renames the start tag and the end tag.
@@ -102,6 +112,25 @@ public:
     NodeId insertMarkup(NodeId anchor, InsertWhere where, std::string_view source);
     // Removes a node with its subtree.
     bool removeNode(NodeId id);
+
+    // --- edit passes ---------------------------------------------------------
+    // A mark before a group of edits that must happen all together or not at
+    // all. Until the outermost mark is ended, the tree keeps what each edit
+    // overwrites, so rollbackTo can put the tree back as it was at the mark:
+    // nodes inserted since then are detached, changed nodes get their old
+    // state. Node ids stay valid either way.
+    struct EditMark {
+        std::size_t journalSize = 0;
+        std::uint32_t nodeCount = 0;
+        bool edited = false;
+    };
+    [[nodiscard]] EditMark markEdits();
+    void rollbackTo(const EditMark& mark);
+    // Keeps the edits made since the mark.
+    void endMark(const EditMark& mark);
+    // Counts the rollbacks: views that cache what they computed from the
+    // tree recompute after one.
+    [[nodiscard]] std::uint64_t rollbackCount() const { return m_rollbacks; }
 
     // --- saving ------------------------------------------------------------
     [[nodiscard]] bool isEdited() const { return m_edited; }
@@ -143,6 +172,9 @@ private:
         std::string value;
     };
 
+    // The node, for writing: its old state is kept while a mark is open.
+    Node& writable(NodeId id);
+    void detachSubtree(NodeId id);
     void markEdited(NodeId id);
     [[nodiscard]] bool canEditTag(NodeId id) const;
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
@@ -160,7 +192,24 @@ private:
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+
+    // An index of the attributes of one tag with many of them, so that reading
+    // each of them by name or position is not a scan of all. Attribute records
+    // are never changed once written (an edit writes the tag's new ones after
+    // them), so the first record and the count name its content for good.
+    struct AttributeIndex {
+        std::uint32_t first = 0xFFFFFFFFu;
+        std::uint32_t count = 0;
+        std::vector<std::uint32_t> named;                      // positions of the named attributes
+        std::unordered_map<std::string, std::uint32_t> byName; // lower-cased name -> first position
+    };
+    [[nodiscard]] const AttributeIndex* attributeIndex(NodeId id) const;
+    mutable AttributeIndex m_attributeIndex;
     bool m_edited = false;
+    bool m_xmlSyntax = false;
+    std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open
+    std::uint32_t m_openMarks = 0;
+    std::uint64_t m_rollbacks = 0;
 };
 
 } // namespace tp::tree

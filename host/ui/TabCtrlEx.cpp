@@ -18,9 +18,11 @@ BOOL CTabCtrlEx::Install(CPropertySheet* pSheet) {
 void CTabCtrlEx::EnableItem(int nItem, BOOL bEnable, int) {
     auto it = std::find(m_disabled.begin(), m_disabled.end(), nItem);
     bool disabled = it != m_disabled.end();
-    if (bEnable == !disabled)
+    // Any non-zero BOOL enables (callers pass expressions such as a & b).
+    const bool enable = bEnable != FALSE;
+    if (enable == !disabled)
         return;
-    if (bEnable)
+    if (enable)
         m_disabled.erase(it);
     else
         m_disabled.push_back(nItem);

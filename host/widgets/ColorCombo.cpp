@@ -1,5 +1,7 @@
 #include "host/widgets/ColorCombo.h"
 
+#include "host/ui/QXMessageBox.h"
+
 #include "platform/mfc/Display.h"
 #include "platform/text/Ascii.h"
 
@@ -62,10 +64,9 @@ bool ParseHex(std::string_view text, COLORREF* pColor) {
     for (char ch : text) {
         if (!std::isxdigit(static_cast<unsigned char>(ch)))
             return false;
-        value =
-            value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(ch))
-                                                   ? ch - '0'
-                                                   : std::tolower(static_cast<unsigned char>(ch)) - 'a' + 10);
+        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(ch))
+                                                       ? ch - '0'
+                                                       : tp::ascii::ToLower(ch) - 'a' + 10);
     }
     if (pColor)
         *pColor =
@@ -192,9 +193,15 @@ void CColorCombo::AskForCustomColor() {
     }
     mfc::ChooserAnswer answer = mfc::Choose(request);
     COLORREF color = 0;
-    // A cancelled chooser, or an answer that is no colour, leaves the colour as it was.
+    // A cancelled chooser, or an answer that is no colour, leaves the colour as
+    // it was; an answer that is no colour says so.
     if (answer.cancelled || !ParseColor(answer.text.c_str(), &color)) {
         SetCurSel(m_nLastSel);
+        if (!answer.cancelled) {
+            const std::string message = "\"" + answer.text +
+                                        "\" is not a colour: give a colour name or a value such as #1A2B3C";
+            QXMessageBox(message.c_str(), 0, MB_OK | MB_ICONEXCLAMATION, 0);
+        }
         return;
     }
     const NamedColor* named = FindByName(Trimmed(answer.text.c_str()));

@@ -34,6 +34,8 @@ const char* CException::what() const noexcept {
 }
 
 std::string COleException::ErrorText() const {
+    if (!m_description.empty())
+        return m_description;
     return "OLE error: " + mfc::DescribeHResult(m_sc);
 }
 

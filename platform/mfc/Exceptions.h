@@ -33,11 +33,16 @@ class COleException : public CException {
     DECLARE_DYNAMIC(COleException)
 public:
     explicit COleException(SCODE sc) : m_sc(sc) {}
+    // With a sentence that says what failed, shown instead of the code's name.
+    COleException(SCODE sc, std::string description) : m_sc(sc), m_description(std::move(description)) {}
     std::string ErrorText() const override;
     // The status code of an exception (its m_sc for COleException, E_UNEXPECTED otherwise).
     static SCODE Process(const std::exception& e);
 
     SCODE m_sc;
+
+private:
+    std::string m_description;
 };
 
 class CResourceException : public CException {

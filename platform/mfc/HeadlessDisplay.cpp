@@ -1,5 +1,6 @@
 #include "platform/mfc/HeadlessDisplay.h"
 
+#include "platform/mfc/Button.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
@@ -69,6 +70,8 @@ std::string Describe(const ControlRef& ref) {
         return "Apply";
     case ControlRef::Kind::Help:
         return "Help";
+    case ControlRef::Kind::OnlyGrid:
+        return "the grid";
     }
     return "?";
 }
@@ -229,6 +232,127 @@ void HeadlessDisplay::ShowHelp(HWND, const std::string& topic) {
     m_help.push_back(HelpRecord{topic});
 }
 
+namespace {
+
+bool IsGroupBox(HWND h) {
+    return detail::EqualsNoCase(WindowClassName(h), kButtonClass) &&
+           IsGroupBoxStyle(static_cast<DWORD>(::GetWindowLong(h, GWL_STYLE)));
+}
+
+bool Holds(const RECT& outer, LONG x, LONG y) {
+    return outer.left <= x && x < outer.right && outer.top <= y && y < outer.bottom;
+}
+
+bool Holds(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The label of the innermost group box whose frame holds the control's top
+// left corner (a combo box's rectangle reaches down over its list); "" when
+// none does.
+std::string GroupOf(HWND control, const std::vector<HWND>& children) {
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    std::string group;
+    RECT best{};
+    for (HWND h : children) {
+        RECT frame{};
+        if (h == control || !IsGroupBox(h) || !::GetWindowRect(h, &frame) ||
+            !Holds(frame, rect.left, rect.top)) {
+            continue;
+        }
+        if (group.empty() || Holds(best, frame)) {
+            best = frame;
+            group = NormalizeLabel(WindowText(h));
+        }
+    }
+    return group;
+}
+
+// The controls labelled `wanted`: the control after each static text with that
+// label (past other static texts), else the buttons with that caption.
+std::vector<HWND> ControlsLabelled(const std::vector<HWND>& children, const std::string& wanted) {
+    std::vector<HWND> found;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!detail::EqualsNoCase(WindowClassName(children[i]), kStaticClass) ||
+            !detail::EqualsNoCase(NormalizeLabel(WindowText(children[i])), wanted)) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            if (!detail::EqualsNoCase(WindowClassName(children[j]), kStaticClass)) {
+                found.push_back(children[j]);
+                break;
+            }
+        }
+    }
+    if (!found.empty()) {
+        return found;
+    }
+    for (HWND h : children) {
+        if (detail::EqualsNoCase(WindowClassName(h), kButtonClass) && !IsGroupBox(h) &&
+            detail::EqualsNoCase(NormalizeLabel(WindowText(h)), wanted)) {
+            found.push_back(h);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A label names one control. "GROUP/LABEL" picks the one inside the group box
+// GROUP; a label that names several is an error that names them all.
+HWND HeadlessDisplay::ResolveLabel(HWND container, const std::string& label, std::string& reason) const {
+    const std::vector<HWND> children = ChildWindows(container);
+    std::vector<HWND> found = ControlsLabelled(children, NormalizeLabel(label));
+    const std::size_t slash = label.find('/');
+    if (found.empty() && slash != std::string::npos) {
+        const std::string group = NormalizeLabel(label.substr(0, slash));
+        std::erase_if(found = ControlsLabelled(children, NormalizeLabel(label.substr(slash + 1))),
+                      [&](HWND h) { return !detail::EqualsNoCase(GroupOf(h, children), group); });
+    }
+    if (found.size() == 1) {
+        return found.front();
+    }
+    if (found.empty()) {
+        reason = "there is no control labelled \"" + label + "\"";
+        return nullptr;
+    }
+    reason = "the label \"" + label + "\" names " + std::to_string(found.size()) + " controls:";
+    std::string example;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string group = GroupOf(found[i], children);
+        reason += (i == 0 ? " #" : ", #") + std::to_string(::GetDlgCtrlID(found[i]));
+        if (!group.empty()) {
+            reason += " in \"" + group + "\"";
+            if (example.empty()) {
+                example = group + "/" + NormalizeLabel(label);
+            }
+        }
+    }
+    if (!example.empty()) {
+        reason += "; name the group too, as \"" + example + "\"";
+    }
+    return nullptr;
+}
+
+// A grid action without a control: the active tab or dialog must hold exactly one grid.
+HWND HeadlessDisplay::ResolveOnlyGrid(HWND container, std::string& reason) const {
+    std::vector<HWND> grids;
+    for (HWND h : ChildWindows(container)) {
+        if (dynamic_cast<IGridAutomation*>(CWnd::FromHandlePermanent(h))) {
+            grids.push_back(h);
+        }
+    }
+    if (grids.size() == 1) {
+        return grids.front();
+    }
+    reason = grids.empty()
+                 ? "there is no grid here"
+                 : "there are " + std::to_string(grids.size()) + " grids here: name the one meant (#N)";
+    return nullptr;
+}
+
 HWND HeadlessDisplay::ResolveControl(const ControlRef& ref, std::string& reason) const {
     HWND modal = ActiveModalWindow();
     if (!modal) {
@@ -263,30 +387,10 @@ HWND HeadlessDisplay::ResolveControl(const ControlRef& ref, std::string& reason)
         }
         return h;
     }
-    case ControlRef::Kind::Label: {
-        const std::string wanted = NormalizeLabel(ref.label);
-        std::vector<HWND> children = ChildWindows(container);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!detail::EqualsNoCase(WindowClassName(children[i]), kStaticClass) ||
-                !detail::EqualsNoCase(NormalizeLabel(WindowText(children[i])), wanted)) {
-                continue;
-            }
-            // The control that follows the label, past other static texts.
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                if (!detail::EqualsNoCase(WindowClassName(children[j]), kStaticClass)) {
-                    return children[j];
-                }
-            }
-        }
-        for (HWND h : children) {
-            if (detail::EqualsNoCase(WindowClassName(h), kButtonClass) &&
-                detail::EqualsNoCase(NormalizeLabel(WindowText(h)), wanted)) {
-                return h;
-            }
-        }
-        reason = "there is no control labelled \"" + ref.label + "\"";
-        return nullptr;
-    }
+    case ControlRef::Kind::Label:
+        return ResolveLabel(container, ref.label, reason);
+    case ControlRef::Kind::OnlyGrid:
+        return ResolveOnlyGrid(container, reason);
     }
     return nullptr;
 }

@@ -18,12 +18,14 @@ namespace mfc {
 // How an action names a control: dialog item N of the active page (or of the
 // open modal dialog), the control that follows a static text, or a sheet button.
 struct ControlRef {
-    enum class Kind { Id, Label, OK, Cancel, Apply, Help };
+    // OnlyGrid: the one grid of the active tab or dialog.
+    enum class Kind { Id, Label, OK, Cancel, Apply, Help, OnlyGrid };
     Kind kind = Kind::Id;
     int id = 0;
     std::string label;
     static ControlRef ById(int id) { return {Kind::Id, id, {}}; }
     static ControlRef ByLabel(std::string label) { return {Kind::Label, 0, std::move(label)}; }
+    static ControlRef OnlyGrid() { return {Kind::OnlyGrid, 0, {}}; }
 };
 // "#1005", "\"Width\"", "OK", ...
 std::string Describe(const ControlRef& ref);
@@ -149,6 +151,8 @@ public:
     InputResult Perform(const Action& action);
     // The control an action names, in the innermost modal window; nullptr with a reason.
     HWND ResolveControl(const ControlRef& ref, std::string& reason) const;
+    HWND ResolveLabel(HWND container, const std::string& label, std::string& reason) const;
+    HWND ResolveOnlyGrid(HWND container, std::string& reason) const;
 
 private:
     ActionSource* m_source = nullptr;

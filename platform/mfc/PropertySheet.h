@@ -60,13 +60,15 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The OK and Apply procedure: each shown page applies in turn; FALSE when
+    // a page refused. A sheet whose writes must happen together wraps it.
+    virtual BOOL ApplyAll(BOOL bOK);
 
 private:
     friend class CPropertyPage;
     BOOL CreateSheetWindow();
     void CreateButtons();
-    // The OK, Apply and Cancel procedures; FALSE when a page refused.
-    BOOL ApplyAll(BOOL bOK);
+    // The Cancel procedure.
     void CancelAll();
     void PageChanged(HWND hPage, BOOL bChanged);
     void UpdateApplyButton();

@@ -121,6 +121,14 @@ InputResult TypeText(HWND hWnd, std::string_view text) {
     if ((StyleOf(edit) & ES_READONLY) || !::IsWindowEnabled(edit)) {
         return InputResult::Refused(Quoted(hWnd) + " is read-only");
     }
+    // A user cannot type a line break into a single-line edit (Return presses
+    // the default button), nor a NUL byte anywhere.
+    if (!(StyleOf(edit) & ES_MULTILINE) && text.find_first_of("\r\n") != std::string_view::npos) {
+        return InputResult::Refused(Quoted(hWnd) + " is a single-line edit: it takes no line break");
+    }
+    if (text.find('\0') != std::string_view::npos) {
+        return InputResult::Refused(Quoted(hWnd) + " takes no NUL byte");
+    }
     if (StyleOf(edit) & ES_NUMBER) {
         for (char c : text) {
             if (!std::isdigit(static_cast<unsigned char>(c))) {

@@ -39,7 +39,7 @@ TEST(CommandLineTest, BadArgumentsExitWithTwo) {
     };
     for (const Case& c : {
              Case{{}, "subcommand"},
-             Case{{"frob", "x.html"}, ""},
+             Case{{"frob", "x.html"}, "unknown command \"frob\""},
              Case{{"show"}, "PAGE"},
              Case{{"show", "x.html", "--select", "a", "--at", "1:1"}, "excludes"},
              Case{{"run", "x.html"}, "--script"},

@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"answer maybe", 1, "yes, no, ok or cancel"},
         BadScript{"dump now", 1, "unexpected \"now\""}));
 
+TEST(ScriptParserTest, NulByteIsAnError) {
+    using namespace std::string_view_literals;
+    ScriptError error;
+    EXPECT_FALSE(ScriptParser::Parse("click OK\nset #1 \"a\0b\"\n"sv, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("NUL"), std::string::npos) << error.message;
+}
+
 TEST(ScriptParserTest, ReadsEveryAction) {
     const char* text = "# a comment with an unterminated \" quote\n"
                        "tab 2\n"
@@ -83,6 +91,7 @@ TEST(ScriptParserTest, ReadsEveryAction) {
                        "grid #1050 edit 0 1 \"new value\"\n"
                        "grid #1050 delete 2\n"
                        "grid #1050 add\n"
+                       "grid edit 0 1 x\n"
                        "   \n"
                        "answer No\n"
                        "pick cancel\n"
@@ -92,7 +101,7 @@ TEST(ScriptParserTest, ReadsEveryAction) {
     auto script = ScriptParser::Parse(text, error);
     ASSERT_TRUE(script) << error.Describe();
     const auto& a = script->actions;
-    ASSERT_EQ(a.size(), 16u);
+    ASSERT_EQ(a.size(), 17u);
     EXPECT_EQ(a[0].verb, ActionVerb::Tab);
     EXPECT_EQ(a[0].index, 2);
     EXPECT_EQ(a[0].line, 2);
@@ -116,12 +125,14 @@ TEST(ScriptParserTest, ReadsEveryAction) {
     EXPECT_EQ(a[10].gridVerb, GridVerb::Delete);
     EXPECT_EQ(a[10].row, 2);
     EXPECT_EQ(a[11].gridVerb, GridVerb::Add);
-    EXPECT_EQ(a[12].text, "no");
-    EXPECT_EQ(a[12].line, 15);
-    EXPECT_TRUE(a[13].cancel);
-    EXPECT_FALSE(a[14].cancel);
-    EXPECT_EQ(a[14].text, "cancel");
-    EXPECT_EQ(a[15].verb, ActionVerb::Dump);
+    EXPECT_EQ(a[12].control.kind, ControlRef::Kind::OnlyGrid); // the grid left out
+    EXPECT_EQ(std::tuple(a[12].row, a[12].column, a[12].text), std::tuple(0, 1, std::string("x")));
+    EXPECT_EQ(a[13].text, "no");
+    EXPECT_EQ(a[13].line, 16);
+    EXPECT_TRUE(a[14].cancel);
+    EXPECT_FALSE(a[15].cancel);
+    EXPECT_EQ(a[15].text, "cancel");
+    EXPECT_EQ(a[16].verb, ActionVerb::Dump);
 }
 
 } // namespace

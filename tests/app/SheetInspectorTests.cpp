@@ -179,13 +179,16 @@ TEST(SheetInspectorTest, ShowVisitsEveryTab) {
     sheet.AddPage(&notes);
     SheetState state;
     ShowActionSource source([&sheet] { return sheet.GetPageCount(); }, [](int) { return true; },
-                            [&] { state = InspectSheet(sheet); });
+                            [&] { state = InspectSheet(sheet); }, [&sheet] { return sheet.GetActiveIndex(); });
     mfc::HeadlessDisplay display(source);
     mfc::DisplayScope scope(display);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     ASSERT_EQ(state.tabs.size(), 2u);
     EXPECT_TRUE(state.tabs[0].created);
     EXPECT_TRUE(state.tabs[1].created);
+    // The tab the sheet opened on is the active one, not the last one visited.
+    EXPECT_TRUE(state.tabs[0].active);
+    EXPECT_FALSE(state.tabs[1].active);
     nlohmann::json json = SheetReportJson(state);
     EXPECT_EQ(json["tabs"][1]["controls"][1]["text"], "read me");
     EXPECT_EQ(json["buttons"][0]["text"], "OK");

@@ -25,11 +25,12 @@ SheetState MakeSheet() {
     table.caption = "Table";
     table.active = true;
     table.created = true;
-    ControlState group = Control(-1, "static", "", "Size");
+    ControlState group = Control(-1, "static", "", "&Size && Place");
     group.groupBox = true;
     ControlState label = Control(-1, "static", "", "&Width:");
     label.labelsNext = true;
     ControlState width = Control(1001, "edit", "&Width:", "say \"80\"\n");
+    width.mnemonic = "w";
     ControlState units = Control(1002, "combo", "Units:", "pixels");
     units.enabled = false;
     units.items = std::vector<std::string>{"pixels", "% of window"};
@@ -56,10 +57,10 @@ SheetState MakeSheet() {
 TEST(SheetReportTest, TextReadsTabByTab) {
     EXPECT_EQ(SheetReportText(MakeSheet()),
               "sheet \"Table Properties\"\n"
-              "  buttons: [OK] [Cancel] [&Apply (disabled)]\n"
+              "  buttons: [OK] [Cancel] [Apply (disabled)]\n"
               "tab 0 \"Table\" (active)\n"
-              "  -- Size --\n"
-              "  #1001  edit   \"&Width:\"                \"say \\\"80\\\"\\n\"\n"
+              "  -- Size & Place --\n"
+              "  #1001  edit   \"Width:\"                 \"say \\\"80\\\"\\n\"\n"
               "  #1002  combo  \"Units:\"                 \"pixels\" (disabled)\n"
               "           items: \"pixels\", \"% of window\"; selected @0\n"
               "  #1003  check  \"Nowrap\"                 mixed (hidden)\n"
@@ -79,7 +80,9 @@ TEST(SheetReportTest, JsonHasTheDocumentedFields) {
     ASSERT_EQ(json["buttons"].size(), 4u);
     EXPECT_EQ(
         json["buttons"][2],
-        (nlohmann::ordered_json{{"id", 0x3021}, {"text", "&Apply"}, {"visible", true}, {"enabled", false}}));
+        (nlohmann::ordered_json{
+            {"id", 0x3021}, {"text", "&Apply"}, {"visible", true}, {"enabled", false}, {"mnemonic", "a"}}));
+    EXPECT_FALSE(json["buttons"][0].contains("mnemonic"));
     ASSERT_EQ(json["tabs"].size(), 3u);
     EXPECT_EQ(json["tabs"][1]["caption"], "Advanced");
     EXPECT_EQ(json["tabs"][1]["enabled"], false);
@@ -91,6 +94,8 @@ TEST(SheetReportTest, JsonHasTheDocumentedFields) {
     EXPECT_EQ(controls[3]["items"], (nlohmann::ordered_json{"pixels", "% of window"}));
     EXPECT_EQ(controls[4]["check"], "mixed");
     EXPECT_FALSE(controls[2].contains("check"));
+    EXPECT_EQ(controls[2]["mnemonic"], "w");
+    EXPECT_FALSE(controls[3].contains("mnemonic"));
     EXPECT_EQ(json["tabs"][1]["controls"][0]["rows"][0], (nlohmann::ordered_json{"ALIGN", "left"}));
 }
 

@@ -50,8 +50,12 @@ void ExpectOutcome(const TypedCase& c, const Outcome& outcome) {
 }
 
 const TypedCase kNumberCases[] = {
-    {"a negative number is valid", "<table><tr><td>x</td></tr></table>", "-5", nullptr,
-     R"(<table cellpadding="-5"><tr><td>x</td></tr></table>)"},
+    {"a negative number is refused", "<table><tr><td>x</td></tr></table>", "-5",
+     "Please enter a numeric value", "<table><tr><td>x</td></tr></table>"},
+    {"a number beyond the attribute's range is refused", "<table><tr><td>x</td></tr></table>", "99999999999",
+     "Please enter a numeric value", "<table><tr><td>x</td></tr></table>"},
+    {"a number in range is written", "<table><tr><td>x</td></tr></table>", "12", nullptr,
+     R"(<table cellpadding="12"><tr><td>x</td></tr></table>)"},
     {"a trailing minus is refused", "<table><tr><td>x</td></tr></table>", "5-",
      "Please enter a numeric value", "<table><tr><td>x</td></tr></table>"},
     {"a decimal point is refused", "<table><tr><td>x</td></tr></table>", "1.5",

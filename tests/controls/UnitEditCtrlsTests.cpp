@@ -18,12 +18,13 @@ constexpr int kFirstUnitListId = 32767;
 
 struct UnitCase {
     const char* what;
-    const char* page;         // the element is the FONT
-    const char* shownNumber;  // the edit after loading
-    const char* shownUnit;    // the unit list after loading
-    const char* typedNumber;  // nullptr: left as loaded
-    const char* chosenUnit;   // nullptr: left as loaded
-    const char* expectedPage; // after OK
+    const char* page;              // the element is the FONT
+    const char* shownNumber;       // the edit after loading
+    const char* shownUnit;         // the unit list after loading
+    const char* typedNumber;       // nullptr: left as loaded
+    const char* chosenUnit;        // nullptr: left as loaded
+    const char* expectedPage;      // after OK
+    const char* message = nullptr; // the message OK shows, when it refuses
 };
 
 void PrintTo(const UnitCase& c, std::ostream* os) {
@@ -55,7 +56,12 @@ template <class T> void ExpectUnitCase(OneControlPage<T>* page, const UnitCase& 
     EXPECT_STREQ(number, c.shownNumber);
     EXPECT_STREQ(unit, c.shownUnit);
     EXPECT_EQ(outcome.text, c.expectedPage);
-    EXPECT_TRUE(outcome.messages.empty());
+    if (!c.message) {
+        EXPECT_TRUE(outcome.messages.empty());
+        return;
+    }
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0], c.message);
 }
 
 // SIZE of a FONT: on the 1-to-7 scale or relative to the base font.
@@ -117,16 +123,25 @@ TEST_P(RuleWidthTest, FullWidthIsTheAbsentAttribute) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RuleWidthTest, ::testing::ValuesIn(kRuleWidthCases));
 
-// WIDTH of a table cell: pixels or percent of the table, no numeric check.
+// WIDTH of a table cell: a whole number of pixels or percent of the table.
+constexpr const char kNumberMessage[] = "Please enter a numeric value";
 const UnitCase kSizeCases[] = {
     {"50% loads as 50 percent", R"(<font width="50%">x</font>)", "50", "% of table", nullptr, nullptr,
      R"(<font width="50%">x</font>)"},
     {"saving with pixels writes the bare number", R"(<font width="50%">x</font>)", "50", "% of table",
      nullptr, "pixels", R"(<font width="50">x</font>)"},
-    {"an empty number in percent writes the default percent", R"(<font width="50%">x</font>)", "50",
-     "% of table", "", nullptr, R"(<font width="0%">x</font>)"},
-    {"text is accepted and written with its unit", R"(<font>x</font>)", "0", "pixels", "abc", "% of table",
-     R"(<font width="abc%">x</font>)"},
+    {"an emptied field removes the attribute", R"(<font width="50%">x</font>)", "50", "% of table", "",
+     nullptr, R"(<font>x</font>)"},
+    {"a typed percent sign writes percent", R"(<font>x</font>)", "0", "pixels", "80%", nullptr,
+     R"(<font width="80%">x</font>)"},
+    {"a typed percent sign in percent is written once", R"(<font>x</font>)", "0", "pixels", "80%",
+     "% of table", R"(<font width="80%">x</font>)"},
+    {"text is refused", R"(<font>x</font>)", "0", "pixels", "abc", "% of table", R"(<font>x</font>)",
+     kNumberMessage},
+    {"a negative size is refused", R"(<font>x</font>)", "0", "pixels", "-5", nullptr, R"(<font>x</font>)",
+     kNumberMessage},
+    {"a size beyond an int is refused", R"(<font>x</font>)", "0", "pixels", "99999999999", "% of table",
+     R"(<font>x</font>)", kNumberMessage},
 };
 
 class SizeTest : public ::testing::TestWithParam<UnitCase> {};

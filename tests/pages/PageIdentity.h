@@ -38,7 +38,6 @@ inline void ExpectIdentityAndRegistrationOrder(const PageCase& c) {
     EXPECT_EQ(com::GuidToString(page->GetPageHelpGUID()), c.helpGUID);
 
     mfc::ResourceModuleScope resources(tagprops::ResourceModule());
-    page->RegisterControls();
     std::vector<std::string> names;
     CPtrList* controls = page->GetControls();
     for (POSITION pos = controls->GetHeadPosition(); pos;)

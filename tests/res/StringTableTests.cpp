@@ -95,12 +95,14 @@ TEST(StringTable, NamesInTheIdHeaderDenoteTheirTexts) {
     }
 }
 
-TEST(StringTable, HoldsEveryIdFromOneTo355AndNothingElse) {
+// The component's messages are 1 to 355; page families add their own from 9000 on.
+TEST(StringTable, HoldsEveryIdFromOneTo355AndFamilyIdsAbove) {
     for (unsigned id = 1; id <= 355; ++id)
         EXPECT_NE(Module().FindString(id), nullptr) << "string " << id << " is missing";
     ASSERT_FALSE(Module().Strings().empty());
     EXPECT_EQ(Module().Strings().begin()->first, 1u);
-    EXPECT_EQ(Module().Strings().rbegin()->first, 355u);
+    for (const auto& entry : Module().Strings())
+        EXPECT_TRUE(entry.first <= 355u || entry.first >= 9000u) << "string " << entry.first;
 }
 
 TEST(StringTable, EveryTextIsNonEmpty) {

@@ -5,6 +5,7 @@
 #include "sheet/PageSelection.h"
 #include "sheet/TagGUIDs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -246,16 +247,39 @@ TEST(InlineStylesPage, LeftOutForPlaceholdersAndDirectivesOnly) {
 }
 
 // Every class of the page list builds a page: its own when written, else the
-// generic page in its place.
+// generic page in its place; the JSP classes get none until their pages exist.
 TEST(PageClassToBuild, EveryClassBuildsItsOwnPageOrTheGenericPage) {
+    const PageClass kJspClasses[] = {PageClass::JSP, PageClass::JSPUnk, PageClass::JSPDir,
+                                     PageClass::StaticText, PageClass::Redirect};
     for (int i = 0; i < static_cast<int>(PageClass::Count); ++i) {
         auto chosen = static_cast<PageClass>(i);
-        PageClass built = PageClassToBuild(chosen);
-        EXPECT_EQ(built, PageClassExists(chosen) ? chosen : PageClass::Generic) << i;
-        std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(built);
+        std::optional<PageClass> built = PageClassToBuild(chosen);
+        const bool jsp =
+            std::find(std::begin(kJspClasses), std::end(kJspClasses), chosen) != std::end(kJspClasses);
+        if (jsp && !PageClassExists(chosen)) {
+            EXPECT_FALSE(built) << i;
+            continue;
+        }
+        ASSERT_TRUE(built) << i;
+        EXPECT_EQ(*built, PageClassExists(chosen) ? chosen : PageClass::Generic) << i;
+        std::unique_ptr<CHTMLTagPropertyPage> page = CreatePageOfClass(*built);
         ASSERT_NE(page, nullptr) << i;
-        EXPECT_TRUE(PageIsOfClass(page.get(), built)) << i;
+        EXPECT_TRUE(PageIsOfClass(page.get(), *built)) << i;
     }
+}
+
+// Scriptlets, expressions, declarations and JSP comments of the source view
+// get no page at all: not the generic page, nor Inline Styles or Advanced.
+TEST(MainPage, JspScriptingConstructsGetNoPage) {
+    for (const char* tagName : {"%", "%=", "%!", "%--"}) {
+        PageSelectionContext context = ContextOf({""});
+        context.tagName = tagName;
+        EXPECT_FALSE(ChooseMainPage(context)) << tagName;
+        EXPECT_FALSE(HasInlineStylesPage(context)) << tagName;
+    }
+    PageSelectionContext element = ContextOf({""});
+    element.tagName = "x-card";
+    EXPECT_TRUE(ChooseMainPage(element));
 }
 
 } // namespace

@@ -108,6 +108,38 @@ TEST_F(DocumentTest, ModifiedFlagAndTextFollowTheTree) {
     EXPECT_EQ("<p align=right>x</p>", file.ToUtf8());
 }
 
+TEST_F(DocumentTest, RolledBackEditPassLeavesThePageAndStateAsBefore) {
+    CComPtr<CQXHTMLDoc> doc = MakeDoc("<p align=left>x</p>");
+    CComQIPtr<IQXEditPass> pass(doc.Get());
+    ASSERT_TRUE(pass);
+    const tp::tree::NodeId p = doc->Tree().findAll("p").front();
+
+    // A kept pass stays.
+    ASSERT_EQ(S_OK, pass->BeginEditPass());
+    EXPECT_EQ(E_FAIL, pass->BeginEditPass());
+    ASSERT_TRUE(doc->Tree().setAttribute(p, "align", "right"));
+    ASSERT_EQ(S_OK, pass->EndEditPass());
+    EXPECT_EQ(S_FALSE, pass->EndEditPass());
+
+    // A rolled-back one leaves the text, the modified flag and the server
+    // language as the pass found them, and changes the revision.
+    ASSERT_EQ(S_OK, pass->BeginEditPass());
+    ASSERT_TRUE(doc->Tree().setAttribute(p, "id", "x"));
+    ASSERT_EQ(S_OK, doc->SetModified(TRUE));
+    ASSERT_EQ(S_OK, doc->put_ServerLanguage(CComBSTR(u"Java")));
+    const std::uint64_t revision = doc->Revision();
+    ASSERT_EQ(S_OK, pass->RollbackEditPass());
+    EXPECT_EQ("<p align=right>x</p>", doc->CurrentText());
+    BOOL modified = TRUE;
+    ASSERT_EQ(S_OK, doc->GetModified(&modified));
+    EXPECT_FALSE(modified);
+    CComBSTR language;
+    ASSERT_EQ(S_OK, doc->get_ServerLanguage(&language));
+    EXPECT_EQ("", language.ToUtf8());
+    EXPECT_NE(revision, doc->Revision());
+    EXPECT_EQ(S_FALSE, pass->RollbackEditPass());
+}
+
 TEST_F(DocumentTest, ServicesAnswerFromTheHostContext) {
     CComPtr<IUnknown> none;
     EXPECT_EQ(E_FAIL, GetDocOfCurrentPage(&none));

@@ -192,5 +192,70 @@ TEST(PageTreeEditTest, UneditedSaveIsTheInputEvenAfterRefusedEdits) {
     EXPECT_EQ(tree.save(), page);
 }
 
+// Every kind of edit made after a mark is undone by rolling back to it; the
+// edits before the mark stay, and ids made in between read as detached.
+TEST(PageTreeEditTest, RollbackPutsBackEveryKindOfEdit) {
+    const std::function<bool(PageTree&)> kEdits[] = {
+        set("p", "id", "b"),
+        bare("p", "hidden"),
+        remove("p", "class"),
+        rename("p", "div"),
+        [](PageTree& t) { return t.replaceContent(first(t, "p"), "<b>new</b>"); },
+        [](PageTree& t) { return t.insertMarkup(first(t, "p"), InsertWhere::AfterEnd, "<hr>") != kNoNode; },
+        [](PageTree& t) { return t.removeNode(first(t, "i")); },
+    };
+    const std::string page = "<body><p id=a class=c>x<i>y</i></p><i>z</i></body>";
+    for (std::size_t i = 0; i < std::size(kEdits); ++i) {
+        PageTree tree{page};
+        ASSERT_TRUE(tree.setAttribute(first(tree, "body"), "lang", "en"));
+        const std::string before = tree.save();
+        const std::string dumpBefore = testing::dump(tree);
+        const std::size_t nodesBefore = tree.nodeCount();
+        const PageTree::EditMark mark = tree.markEdits();
+        ASSERT_TRUE(kEdits[i](tree)) << i;
+        ASSERT_TRUE(tree.setAttribute(first(tree, "body"), "dir", "ltr")) << i;
+        ASSERT_NE(tree.save(), before) << i;
+        tree.rollbackTo(mark);
+        EXPECT_EQ(tree.save(), before) << i;
+        EXPECT_EQ(testing::dump(tree), dumpBefore) << i;
+        for (NodeId id = static_cast<NodeId>(nodesBefore); id < tree.nodeCount(); ++id) {
+            EXPECT_FALSE(tree.isAttached(id)) << i;
+        }
+        // The tree takes edits again, and ends a later mark keeping them.
+        const PageTree::EditMark kept = tree.markEdits();
+        ASSERT_TRUE(tree.setAttribute(first(tree, "i"), "title", "t"));
+        tree.endMark(kept);
+        EXPECT_EQ(tree.save(), "<body lang=\"en\"><p id=a class=c>x<i title=\"t\">y</i></p><i>z</i></body>");
+    }
+    PageTree untouched{page};
+    untouched.rollbackTo(untouched.markEdits());
+    EXPECT_FALSE(untouched.isEdited());
+}
+
+// A tag with many attributes is read through an index: by name (first of a
+// name, ignoring case), by position among the named ones (JSP blocks left
+// out), and still right after an edit of the tag.
+TEST(PageTreeEditTest, ManyAttributesReadByNameAndPosition) {
+    std::string page = "<p <%= x %>";
+    for (int i = 0; i < 40; ++i)
+        page += " a" + std::to_string(i) + "=" + std::to_string(i);
+    page += " A3=dup>t</p>";
+    PageTree tree{page};
+    const NodeId p = first(tree, "p");
+    EXPECT_EQ(tree.namedAttributeCount(p), 41u);
+    EXPECT_EQ(tree.namedAttribute(p, 0), 1u);
+    EXPECT_EQ(tree.namedAttribute(p, 40), 41u);
+    EXPECT_FALSE(tree.namedAttribute(p, 41));
+    EXPECT_EQ(tree.attributeValue(p, "A39"), "39");
+    EXPECT_EQ(tree.attributeValue(p, "a3"), "3");
+    EXPECT_FALSE(tree.attributeValue(p, "a40"));
+    ASSERT_TRUE(tree.removeAttribute(p, "a0"));
+    ASSERT_TRUE(tree.setAttribute(p, "b", "new"));
+    EXPECT_EQ(tree.namedAttributeCount(p), 41u);
+    EXPECT_FALSE(tree.attributeValue(p, "a0"));
+    EXPECT_EQ(tree.attributeValue(p, "B"), "new");
+    EXPECT_EQ(tree.attribute(p, *tree.namedAttribute(p, 0)).name, "a1");
+}
+
 } // namespace
 } // namespace tp::tree

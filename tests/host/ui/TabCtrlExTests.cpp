@@ -105,3 +105,21 @@ TEST(TabCtrlEx, EnabledAgainItCanBeActivated) {
 }
 
 } // namespace
+
+namespace {
+
+// Any non-zero BOOL enables, as a flag expression gives (4 & 4 is 4): enabling
+// a tab that is enabled already, or twice, changes nothing and does not crash.
+TEST(TabCtrlEx, AnyNonZeroEnables) {
+    CTabCtrlEx tabs;
+    tabs.EnableItem(2, 4, 0);
+    EXPECT_TRUE(tabs.IsItemEnabled(2));
+    tabs.EnableItem(2, FALSE, 0);
+    EXPECT_FALSE(tabs.IsItemEnabled(2));
+    tabs.EnableItem(2, 4, 0);
+    EXPECT_TRUE(tabs.IsItemEnabled(2));
+    tabs.EnableItem(2, -1, 0);
+    EXPECT_TRUE(tabs.IsItemEnabled(2));
+}
+
+} // namespace
