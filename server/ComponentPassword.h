@@ -10,6 +10,7 @@
 #include "host/server/ServerDataObjects.h"
 
 #include <string>
+#include <vector>
 
 namespace tp::server {
 
@@ -23,6 +24,10 @@ CString ConnectionPassword(const CQXKovrinComponentData& record,
 
 // Whether the record keeps a constant password in the page itself.
 bool HoldsClearPassword(const CQXKovrinComponentData& record);
+
+// The names of the component variables of a page's server model (its
+// IQXServerPage) that hold a constant password in the clear.
+std::vector<CString> ComponentsWithClearPasswords(IDispatch* model);
 
 struct [[nodiscard]] PagePassword {
     CString value;      // what the page's record is to hold
