@@ -1,7 +1,7 @@
 #include "host/components/ClassPathRepository.h"
 
 #include "host/components/ClassFile.h"
-#include "host/zip/ZipReader.h"
+#include "host/zip/JarFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -84,10 +84,10 @@ struct ClassPathRepository::Index {
     // Where a class's bytes are: a file, or an entry of one of the jars.
     struct Location {
         fs::path file;
-        const zip::ZipReader* jar = nullptr;
+        const zip::JarFile* jar = nullptr;
         std::string entry;
     };
-    std::vector<std::unique_ptr<zip::ZipReader>> jars;
+    std::vector<std::unique_ptr<zip::JarFile>> jars;
     std::map<std::string, Location> classes; // by internal name; first on the path wins
     std::map<std::string, std::set<std::string>> packages;
 
@@ -95,8 +95,13 @@ struct ClassPathRepository::Index {
         const auto found = classes.find(internalName);
         if (found == classes.end())
             return std::nullopt;
-        if (found->second.jar != nullptr)
-            return found->second.jar->Read(found->second.entry, kMaxClassBytes);
+        if (found->second.jar != nullptr) {
+            std::string reason; // a damaged entry is passed over like a missing one
+            auto bytes = found->second.jar->Read(found->second.entry, reason);
+            if (!bytes)
+                return std::nullopt;
+            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+        }
         return ReadWholeFile(found->second.file);
     }
 
@@ -130,8 +135,9 @@ struct ClassPathRepository::Index {
     }
 
     void AddJar(const fs::path& path) {
-        auto jar = std::make_unique<zip::ZipReader>(path);
-        if (!jar->Ok())
+        std::string reason; // an unreadable jar is passed over: the class path lists what it could read
+        auto jar = zip::JarFile::Open(path, reason);
+        if (!jar)
             return;
         for (const std::string& entry : jar->EntryNames())
             if (auto name = ClassNameOfEntry(entry))

@@ -1,5 +1,7 @@
 #include "host/components/ComponentServers.h"
 
+#include "host/taglib/TagLibraryResolver.h"
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -32,15 +34,11 @@ ComponentServers::ComponentServers(const fs::path& pagePath, const fs::path& set
 
 fs::path ComponentServers::WebApplicationOf(const fs::path& pagePath) {
     std::error_code error;
-    fs::path folder = fs::absolute(pagePath, error).lexically_normal().parent_path();
-    for (; !error && !folder.empty(); folder = folder.parent_path()) {
-        std::error_code missing;
-        if (fs::is_directory(folder / "WEB-INF", missing))
-            return folder;
-        if (folder == folder.parent_path())
-            break;
-    }
-    return {};
+    const fs::path folder = fs::absolute(pagePath, error).lexically_normal().parent_path();
+    // The tag libraries find the web application the same way; with none the
+    // page has no local server rather than its own folder as one.
+    const fs::path root = tp::taglib::TagLibraryResolver::FindWebRoot(folder);
+    return fs::is_directory(root / "WEB-INF", error) ? root : fs::path();
 }
 
 std::vector<fs::path> ComponentServers::ClassPathOf(const fs::path& webApplication) {
