@@ -89,6 +89,9 @@ std::string OpenedPage::Diff(const std::string& path) const {
 }
 
 bool OpenedPage::Changed() const {
+    // The server data first: in the design view the sheet changes only the
+    // page's model, which reaches the tree when it is stored.
+    m_doc->StoreServerData();
     return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
