@@ -7,13 +7,12 @@
 
 #include "host/tree/IQXHtmlItem.h"
 #include "platform/com/CComPtr.h"
-#include "platform/mshtml/IHTMLElement.h"
 #include "platform/mfc/CString.h"
+#include "platform/mshtml/IHTMLElement.h"
 
 #include <string>
 #include <utility>
 #include <vector>
-
 
 class CJSPDirective {
 public:

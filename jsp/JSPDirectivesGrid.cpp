@@ -6,10 +6,11 @@
 #include "framework/ResourceStrings.h"
 #include "host/jsp/JspValueQuoting.h"
 #include "host/jsp/PlaceholderNames.h"
-#include "host/tree/IQXHtmlTreeExpert.h"
 #include "host/tags/IQXTagList.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
 #include "jsp/JSPDirective.h"
 #include "platform/com/Variant.h"
+#include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "res/resource.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<const char*, 3> kNames = {"page", "taglib", "include"};
 constexpr std::array<const char*, 1> kIncludeAttributes = {"file"};
 constexpr std::array<const char*, 2> kTaglibAttributes = {"uri", "prefix"};
 constexpr std::array<const char*, 12> kPageAttributes = {
-    "language", "extends",     "import",    "session",     "buffer",      "autoFlush",
+    "language",     "extends", "import",    "session",     "buffer",      "autoFlush",
     "isThreadSafe", "info",    "errorPage", "isErrorPage", "contentType", "pageEncoding"};
 
 bool IsDirectiveName(const CString& name) {
@@ -52,7 +53,10 @@ CString ElementAttribute(IHTMLElement* element, const char* name, bool* present 
 bool ParseAttributeText(const CString& text, CJSPDirective::Attributes& attributes) {
     std::string s(static_cast<const char*>(text));
     size_t i = 0;
-    auto blank = [&] { while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i; };
+    auto blank = [&] {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+            ++i;
+    };
     for (blank(); i < s.size(); blank()) {
         size_t start = i;
         while (i < s.size() && s[i] != '=' && !std::isspace(static_cast<unsigned char>(s[i])))
@@ -73,6 +77,34 @@ bool ParseAttributeText(const CString& text, CJSPDirective::Attributes& attribut
         i = end + 1;
     }
     return true;
+}
+
+// The elements of a tag name in document order.
+CComPtr<IHTMLElementCollection> ElementsOf(IHTMLDocument2* document, const char* tagName) {
+    CComPtr<IHTMLElementCollection> all;
+    CComPtr<IDispatch> tags;
+    CComPtr<IHTMLElementCollection> found;
+    if (!document || FAILED(document->get_all(&all)) || !all ||
+        FAILED(all->tags(CComVariant(tagName), &tags)) || !tags || FAILED(tags.QueryInterface(&found)))
+        return nullptr;
+    return found;
+}
+
+CComPtr<IHTMLElement> ElementAt(IHTMLElementCollection* elements, LONG index) {
+    CComPtr<IDispatch> dispatch;
+    CComPtr<IHTMLElement> element;
+    if (FAILED(elements->item(CComVariant(static_cast<int>(index)), CComVariant(), &dispatch)) || !dispatch ||
+        FAILED(dispatch.QueryInterface(&element)))
+        return nullptr;
+    return element;
+}
+
+CComPtr<IHTMLElement> FirstElement(IHTMLDocument2* document, const char* tagName) {
+    CComPtr<IHTMLElementCollection> elements = ElementsOf(document, tagName);
+    LONG count = 0;
+    if (!elements || FAILED(elements->get_length(&count)) || count == 0)
+        return nullptr;
+    return ElementAt(elements, 0);
 }
 
 } // namespace
@@ -103,8 +135,11 @@ void CJSPDirectivesGrid::RecalcLayout(int nColumn) {
 CString CJSPDirectivesGrid::AttributeText(const CJSPDirective& record) {
     CString text;
     for (const auto& [name, value] : record.m_attributes)
-        if (!name.IsEmpty() && !value.IsEmpty())
-            text += name + "=\"" + value + "\" ";
+        if (!name.IsEmpty() && !value.IsEmpty()) {
+            // A value holding a double quote shows in single quotes, so the text reads back the same.
+            const char* q = value.Find('"') < 0 ? "\"" : "'";
+            text += name + "=" + q + value + q + " ";
+        }
     return text;
 }
 
@@ -179,22 +214,13 @@ void CJSPDirectivesGrid::LoadFromSource() {
 }
 
 void CJSPDirectivesGrid::LoadFromDocument() {
-    CComPtr<IHTMLElementCollection> all;
-    if (FAILED(m_pDocument->get_all(&all)) || !all)
-        return;
-    CComPtr<IDispatch> objectsDispatch;
-    if (FAILED(all->tags(CComVariant("OBJECT"), &objectsDispatch)) || !objectsDispatch)
-        return;
-    CComPtr<IHTMLElementCollection> objects;
-    if (FAILED(objectsDispatch.QueryInterface(&objects)) || !objects)
-        return;
+    CComPtr<IHTMLElementCollection> objects = ElementsOf(m_pDocument, "OBJECT");
     LONG count = 0;
-    objects->get_length(&count);
+    if (!objects || FAILED(objects->get_length(&count)))
+        return;
     for (LONG i = 0; i < count; ++i) {
-        CComPtr<IDispatch> dispatch;
-        CComPtr<IHTMLElement> element;
-        if (FAILED(objects->item(CComVariant(static_cast<int>(i)), CComVariant(), &dispatch)) || !dispatch ||
-            FAILED(dispatch.QueryInterface(&element)) || !element)
+        CComPtr<IHTMLElement> element = ElementAt(objects, i);
+        if (!element)
             continue;
         bool hasClass = false, hasTag = false, hasKind = false;
         CString classId = ElementAttribute(element, "CLASSID", &hasClass);
@@ -247,22 +273,24 @@ void CJSPDirectivesGrid::WriteInPlace(CJSPDirective& record) {
         Remove(record); // an emptied directive says nothing: it leaves the page
         return;
     }
+    // A refused edit (a directive the page ends in before its "%>") stops the
+    // write with its reason rather than passing for done.
     auto write = [&](const CString& name, const CString* value) {
+        HRESULT hr = S_OK;
         if (record.m_pElement) {
             CComBSTR stored(tp::jsp::StoredAttributeName(static_cast<const char*>(name)).c_str());
-            if (value) {
-                record.m_pElement->setAttribute(stored, CComVariant(static_cast<const char*>(*value)), 0);
-            } else {
-                VARIANT_BOOL removed = VARIANT_FALSE;
-                record.m_pElement->removeAttribute(stored, 0, &removed);
-            }
-            return;
+            VARIANT_BOOL removed = VARIANT_FALSE;
+            hr = value ? record.m_pElement->setAttribute(stored,
+                                                         CComVariant(static_cast<const char*>(*value)), 0)
+                       : record.m_pElement->removeAttribute(stored, 0, &removed);
+        } else if (value) {
+            hr = hostaccess::ItemSetAttribute(
+                record.m_pSourceTag, name, tp::jsp::QuoteJspValue(static_cast<const char*>(*value)).c_str());
+        } else {
+            hr = hostaccess::ItemRemoveAttribute(record.m_pSourceTag, name);
         }
-        if (value)
-            hostaccess::ItemSetAttribute(record.m_pSourceTag, name,
-                                         tp::jsp::QuoteJspValue(static_cast<const char*>(*value)).c_str());
-        else
-            hostaccess::ItemRemoveAttribute(record.m_pSourceTag, name);
+        if (FAILED(hr))
+            AfxThrowOleException(hr);
     };
     CJSPDirective loaded;
     loaded.m_attributes = record.m_loaded;
@@ -288,12 +316,17 @@ void CJSPDirectivesGrid::InsertNew(const std::vector<CJSPDirective*>& records) {
         }
         return;
     }
-    CComPtr<IHTMLElement> body;
-    if (!m_pDocument || FAILED(m_pDocument->get_body(&body)) || !body)
+    // The design view: before the HTML element as in the source, else first in the body.
+    CComPtr<IHTMLElement> anchor = FirstElement(m_pDocument, "HTML");
+    const bool beforeHtml = anchor != nullptr;
+    if (!beforeHtml && (!m_pDocument || FAILED(m_pDocument->get_body(&anchor)) || !anchor))
         return;
-    // Each goes first in the body, so the last is written first.
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        body->insertAdjacentHTML(CComBSTR("afterBegin"), CComBSTR(static_cast<const char*>(DirectiveMarkup(**it))));
+    for (size_t i = 0; i < records.size(); ++i) {
+        // Before the HTML element in grid order; first in the body the last goes in first.
+        CJSPDirective* record = beforeHtml ? records[i] : records[records.size() - 1 - i];
+        CComBSTR markup(static_cast<const char*>(DirectiveMarkup(*record) + "\n"));
+        anchor->insertAdjacentHTML(CComBSTR(beforeHtml ? "beforeBegin" : "afterBegin"), markup);
+    }
 }
 
 void CJSPDirectivesGrid::SaveToTag() {
