@@ -56,4 +56,5 @@ public:
     bool m_bDeleted = false;
     bool m_bNew = false;
     bool m_bMoved = false;
+    bool m_bUnclosed = false; // the page ends inside the directive: it is shown, never written
 };

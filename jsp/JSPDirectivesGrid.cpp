@@ -8,10 +8,12 @@
 #include "host/jsp/PlaceholderNames.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
+#include "host/ui/QXMessageBox.h"
 #include "jsp/JSPDirective.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
+#include "res/jsp.h"
 #include "res/resource.h"
 
 #include <array>
@@ -105,6 +107,16 @@ CComPtr<IHTMLElement> FirstElement(IHTMLDocument2* document, const char* tagName
     if (!elements || FAILED(elements->get_length(&count)) || count == 0)
         return nullptr;
     return ElementAt(elements, 0);
+}
+
+// Whether the directive's text ends with its "%>"; an unclosed one runs to the end of the page.
+bool IsClosed(IQXHtmlItem* item) {
+    CComBSTR text;
+    if (!item || FAILED(item->get_StartTagText(&text)))
+        return true;
+    CString written(text.Get());
+    written.TrimRight();
+    return written.GetLength() >= 2 && written.Right(2) == "%>";
 }
 
 } // namespace
@@ -202,6 +214,7 @@ void CJSPDirectivesGrid::LoadFromSource() {
             continue;
         auto record = std::make_unique<CJSPDirective>();
         record->m_pSourceTag = item;
+        record->m_bUnclosed = !IsClosed(item);
         record->m_strName = names[0];
         for (INT_PTR n = 1; n < names.GetSize(); ++n) {
             CString value;
@@ -230,6 +243,9 @@ void CJSPDirectivesGrid::LoadFromDocument() {
             continue;
         auto record = std::make_unique<CJSPDirective>();
         record->m_pElement = element;
+        CComPtr<IQXHtmlItem> item;
+        if (SUCCEEDED(hostaccess::ItemFromElement(element, nullptr, item)))
+            record->m_bUnclosed = !IsClosed(item);
         auto read = [&](const auto& names) {
             for (const char* name : names) {
                 CString value = ElementAttribute(element, tp::jsp::StoredAttributeName(name).c_str());
@@ -249,6 +265,19 @@ void CJSPDirectivesGrid::LoadFromDocument() {
         }
         AddRecordRow(std::move(record));
     }
+}
+
+BOOL CJSPDirectivesGrid::CheckValid(CHTMLTagPropertyPage*) {
+    for (const auto& record : m_records) {
+        if (!record->m_bUnclosed || (!record->m_bModified && !record->m_bDeleted))
+            continue;
+        CString message;
+        message.Format(LoadStringOrThrow(IDS_JSP_DIRECTIVE_UNCLOSED),
+                       static_cast<const char*>(record->m_strName));
+        QXMessageBox(message, tp::framework::kNoId, MB_OK, 0);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CJSPDirectivesGrid::IsModified() {

@@ -28,7 +28,8 @@ public:
     void LoadFromTag(BOOL bUpdateControl) override;
     void SaveToTag() override;
     BOOL IsModified() override;
-    BOOL CheckValid(CHTMLTagPropertyPage*) override { return TRUE; } // any directive text is accepted
+    // Any directive text is accepted; an edited directive the page ends in is refused.
+    BOOL CheckValid(CHTMLTagPropertyPage* page) override;
 
     BOOL DeleteItem(int nRow) override;
     void SwitchItems(int nRow1, int nRow2) override;
