@@ -16,17 +16,24 @@ for page in "$temp"/*.html "$temp"/*.jsp; do
   [ -f "$page" ] || continue
   name=$(basename "$page")
   tags=$(grep -o -E '<[A-Za-z][A-Za-z0-9:._-]*' "$page" | tr -d '<' | sort -u)
+  # Each JSP directive too (they open the directives page), by its position.
+  directives=$(grep -o '<%@' "$page" | wc -l)
+  for ((n = 1; n <= directives; n++)); do
+    tags+=$'\n'"%@:nth($n)"
+  done
   for tag in $tags; do
     for mode in "" --design; do
       # Visit every tab a user can select (show lists them, per view: the
       # views may choose different pages), then OK.
       script=""
-      for i in $("$bin" show "$page" --select "$tag:nth(1)" $mode 2>/dev/null | grep -v '(disabled)$' |
+      selector=$tag
+      [[ $tag == *:nth\(* ]] || selector="$tag:nth(1)"
+      for i in $("$bin" show "$page" --select "$selector" $mode 2>/dev/null | grep -v '(disabled)$' |
         sed -n 's/^tab \([0-9]*\) .*/\1/p'); do
         script+="tab $i"$'\n'
       done
       script+="click OK"$'\n'
-      out=$(printf '%s' "$script" | "$bin" run "$page" --select "$tag:nth(1)" $mode --script - 2>&1)
+      out=$(printf '%s' "$script" | "$bin" run "$page" --select "$selector" $mode --script - 2>&1)
       code=$?
       if [ $code -ne 0 ]; then
         echo "$name $tag $mode: exit code $code: $out"
