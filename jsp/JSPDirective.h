@@ -47,6 +47,15 @@ public:
             }
     }
 
+    // Appends name="value" (single quotes for a value holding a double quote,
+    // so the text reads back the same) and, when blank is set, one blank.
+    static void AppendAttribute(CString& text, const CString& name, const CString& value, bool blank = true) {
+        const char* quote = value.Find('"') < 0 ? "\"" : "'";
+        text += name + "=" + quote + value + quote;
+        if (blank)
+            text += " ";
+    }
+
     CComPtr<IQXHtmlItem> m_pSourceTag;
     CComPtr<IHTMLElement> m_pElement;
     CString m_strName;

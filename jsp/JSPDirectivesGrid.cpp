@@ -8,14 +8,19 @@
 #include "host/jsp/PlaceholderNames.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
+#include "host/ui/QXDOResources.h"
 #include "host/ui/QXMessageBox.h"
+#include "host/widgets/URLPickerDlg.h"
 #include "jsp/JSPDirective.h"
+#include "jsp/JSPPageDirectiveDialog.h"
+#include "jsp/JSPTaglibDirectiveDialog.h"
 #include "platform/com/Variant.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "res/jsp.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -147,11 +152,8 @@ void CJSPDirectivesGrid::RecalcLayout(int nColumn) {
 CString CJSPDirectivesGrid::AttributeText(const CJSPDirective& record) {
     CString text;
     for (const auto& [name, value] : record.m_attributes)
-        if (!name.IsEmpty() && !value.IsEmpty()) {
-            // A value holding a double quote shows in single quotes, so the text reads back the same.
-            const char* q = value.Find('"') < 0 ? "\"" : "'";
-            text += name + "=" + q + value + q + " ";
-        }
+        if (!name.IsEmpty() && !value.IsEmpty())
+            CJSPDirective::AppendAttribute(text, name, value);
     return text;
 }
 
@@ -399,7 +401,7 @@ BOOL CJSPDirectivesGrid::ColIsEditable(int) {
 }
 
 int CJSPDirectivesGrid::GetColType(int nColumn) {
-    return nColumn == m_nTypeColumn ? GRID_COL_COMBO : GRID_COL_EDIT;
+    return nColumn == m_nTypeColumn ? GRID_COL_COMBO : GRID_COL_BROWSE;
 }
 
 void CJSPDirectivesGrid::GetComboboxStringsArray(int, int, CStringArray& strings) {
@@ -443,15 +445,53 @@ void CJSPDirectivesGrid::OnCellChanged(int nRow, int nColumn) {
         SetItemText(nRow, m_nValueColumn, AttributeText(*record)); // not name="value" pairs: kept as it was
         return;
     }
-    CJSPDirective edited;
-    edited.m_attributes = typed;
-    if (AttributeText(edited) == AttributeText(*record))
+    // The same attributes in another order are no edit.
+    auto sorted = [](CJSPDirective::Attributes attributes) {
+        std::erase_if(attributes,
+                      [](const auto& entry) { return entry.first.IsEmpty() || entry.second.IsEmpty(); });
+        std::sort(attributes.begin(), attributes.end(),
+                  [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
+        return attributes;
+    };
+    if (sorted(typed) == sorted(record->m_attributes))
         return;
     record->m_attributes = typed;
     record->m_bModified = true;
     SetItemText(nRow, m_nValueColumn, AttributeText(*record));
 }
 
-BOOL CJSPDirectivesGrid::OnBrowseCell(int, int, CString&) {
-    return FALSE;
+// The Value cell's "...": the directive's dialog, or the URL picker for an include.
+// A cancelled one leaves the cell's text as it was.
+BOOL CJSPDirectivesGrid::OnBrowseCell(int nRow, int, CString& text) {
+    CJSPDirective* record = RecordOf(nRow);
+    if (!record)
+        return FALSE;
+    CString docPath = GetFullPath();
+    std::unique_ptr<CJSPDirectiveDialog> dialog;
+    if (record->m_strName == "taglib")
+        dialog = std::make_unique<CJSPTaglibDirectiveDialog>(*record, docPath);
+    else if (record->m_strName == "page")
+        dialog = std::make_unique<CJSPPageDirectiveDialog>(*record, docPath);
+    if (dialog) {
+        if (dialog->DoModal() != IDOK)
+            return TRUE; // cancelled: the cell keeps its text
+        text.Empty();
+        dialog->BuildDirectiveText(text);
+        return TRUE;
+    }
+    if (record->m_strName != "include")
+        return FALSE;
+    CQXDOResources resources;
+    CURLPickerDlg picker(0, nullptr, nullptr, nullptr, nullptr, docPath, GetProject(), nullptr, 0, 0, nullptr,
+                         1);
+    if (picker.DoModal() != IDOK)
+        return TRUE;
+    CString url = picker.GetURL();
+    if (url != record->Get("file")) {
+        record->m_bModified = true;
+        record->Set("file", url);
+    }
+    text.Empty();
+    CJSPDirective::AppendAttribute(text, "file", url, false);
+    return TRUE;
 }

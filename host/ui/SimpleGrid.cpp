@@ -225,9 +225,21 @@ BOOL CSimpleGrid::BrowseCell() {
         return FALSE;
     CString text;
     m_pEditor->GetWindowText(text);
-    if (!OnBrowseCell(m_nEditRow, m_nEditColumn, text))
+    int row = m_nEditRow;
+    int column = m_nEditColumn;
+    if (!OnBrowseCell(row, column, text))
         return FALSE;
-    m_pEditor->SetWindowText(text);
+    if (m_pEditor) {
+        m_pEditor->SetWindowText(text);
+        return TRUE;
+    }
+    // A dialog the browse opened took the focus and the edit ended with it:
+    // the text goes to the cell itself.
+    if (row < 0 || row >= RawRowCount() || IsEmptyRow(row) || GetItemText(row, column) == text)
+        return TRUE;
+    SetItemText(row, column, text);
+    OnCellChanged(row, column);
+    EnableAppropriateButtons();
     return TRUE;
 }
 
