@@ -6,25 +6,45 @@
 #include "app/TreeOutline.h"
 #include "host/tree/PageTree.h"
 
+#include <cstdint>
+
 namespace tagprops::app {
 
 namespace {
 
-ElementChoice ChooseBySelector(const std::string& text, const PageOutline& outline, const LineIndex& lines) {
+// The walk keeps only the open elements and the attributes the selector reads,
+// and with :nth(N) it stops at the N-th match; the line index is built only
+// when a message names lines.
+ElementChoice ChooseBySelector(const std::string& text, const tp::tree::PageTree& tree) {
     std::string error;
     auto selector = Selector::Parse(text, error);
     if (!selector)
         return {std::nullopt, "bad selector \"" + text + "\": " + error};
-    SelectionResult result = SelectOne(*selector, text, outline, lines);
+    const std::vector<std::string> names = selector->AttributeNames();
+    const std::size_t enough = selector->Nth() ? static_cast<std::size_t>(*selector->Nth()) : SIZE_MAX;
+    std::vector<std::size_t> nodes;
+    std::vector<std::size_t> begins;
+    VisitOutline(tree, &names, [&](const PageOutline& outline, std::size_t index) {
+        if (selector->MatchesAt(outline, index)) {
+            nodes.push_back(outline[index].node);
+            begins.push_back(outline[index].begin);
+        }
+        return nodes.size() < enough;
+    });
+    LineIndex lines(tree.sourceText());
+    SelectionResult result = ChooseMatch(*selector, text, begins, lines);
     if (!result.element)
         return {std::nullopt, result.error};
-    return {static_cast<unsigned>(outline[*result.element].node), {}};
+    return {static_cast<unsigned>(nodes[*result.element]), {}};
 }
 
-ElementChoice ChooseByPosition(const std::string& text, const PageOutline& outline, const LineIndex& lines) {
+ElementChoice ChooseByPosition(const std::string& text, const tp::tree::PageTree& tree) {
     auto position = ParseTextPosition(text);
     if (!position)
         return {std::nullopt, "bad position \"" + text + "\": expected LINE:COL, both counting from 1"};
+    const std::vector<std::string> noAttributes;
+    PageOutline outline = BuildOutline(tree, &noAttributes);
+    LineIndex lines(tree.sourceText());
     auto offset = lines.OffsetOf(*position);
     if (!offset && position->line <= lines.LineCount()) {
         return {std::nullopt, "position " + text + " is outside line " + std::to_string(position->line) +
@@ -44,19 +64,24 @@ ElementChoice ChooseByPosition(const std::string& text, const PageOutline& outli
 } // namespace
 
 ElementChoice ChooseElement(const Options& options, const tp::tree::PageTree& tree) {
-    PageOutline outline = BuildOutline(tree);
-    LineIndex lines(tree.sourceText());
     if (options.select)
-        return ChooseBySelector(*options.select, outline, lines);
+        return ChooseBySelector(*options.select, tree);
     if (options.at)
-        return ChooseByPosition(*options.at, outline, lines);
-    for (const PageElement& element : outline.Elements()) {
-        if (EqualsIgnoringCase(element.tagName, "body"))
-            return {static_cast<unsigned>(element.node), {}};
+        return ChooseByPosition(*options.at, tree);
+    // Without a selection: the first BODY, else the first element.
+    tp::tree::NodeId first = tp::tree::kNoNode;
+    for (tp::tree::NodeId id = tree.nextInOrder(tree.root()); id != tp::tree::kNoNode;
+         id = tree.nextInOrder(id)) {
+        if (!tree.isTag(id) || tree.kind(id) == tp::tree::NodeKind::EndTag)
+            continue;
+        if (EqualsIgnoringCase(tree.tagName(id), "body"))
+            return {static_cast<unsigned>(id), {}};
+        if (first == tp::tree::kNoNode)
+            first = id;
     }
-    if (outline.Size() == 0)
+    if (first == tp::tree::kNoNode)
         return {std::nullopt, "the page has no element"};
-    return {static_cast<unsigned>(outline[0].node), {}};
+    return {static_cast<unsigned>(first), {}};
 }
 
 } // namespace tagprops::app

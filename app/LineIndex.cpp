@@ -30,19 +30,40 @@ std::optional<TextPosition> ParseTextPosition(std::string_view text) {
     return TextPosition{*line, *column};
 }
 
-LineIndex::LineIndex(std::string_view text) : m_text(text) {
+LineIndex::LineIndex(std::string_view text) : m_text(text) {}
+
+// Built on first use: most runs never turn a position into an offset, and a
+// large page's index costs a pass over it and eight bytes a line.
+const std::vector<std::size_t>& LineIndex::LineStarts() const {
+    if (!m_lineStarts.empty())
+        return m_lineStarts;
     m_lineStarts.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n')
+    const char* s = m_text.data();
+    const std::size_t size = m_text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = s[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == size || s[i + 1] != '\n')))
             m_lineStarts.push_back(i + 1);
     }
+    return m_lineStarts;
+}
+
+int LineIndex::LineCount() const {
+    return static_cast<int>(LineStarts().size());
 }
 
 std::optional<std::size_t> LineIndex::OffsetOf(TextPosition position) const {
+    const std::vector<std::size_t>& starts = LineStarts();
     if (position.line < 1 || position.line > LineCount() || position.column < 1)
         return std::nullopt;
-    std::size_t offset = m_lineStarts[position.line - 1];
-    std::size_t lineEnd = position.line < LineCount() ? m_lineStarts[position.line] - 1 : m_text.size();
+    std::size_t offset = starts[position.line - 1];
+    std::size_t lineEnd = m_text.size();
+    if (position.line < LineCount()) {
+        // The line break is the line's last column: one byte, or two for CR LF.
+        lineEnd = starts[position.line] - 1;
+        if (lineEnd > offset && m_text[lineEnd] == '\n' && m_text[lineEnd - 1] == '\r')
+            --lineEnd;
+    }
     int column = 1;
     while (column < position.column) {
         if (offset >= lineEnd)
@@ -58,8 +79,8 @@ std::optional<std::size_t> LineIndex::OffsetOf(TextPosition position) const {
 int LineIndex::ColumnCount(int line) const {
     if (line < 1 || line > LineCount())
         return 0;
-    std::size_t begin = m_lineStarts[line - 1];
-    std::size_t end = line < LineCount() ? m_lineStarts[line] - 1 : m_text.size();
+    std::size_t begin = LineStarts()[line - 1];
+    std::size_t end = line < LineCount() ? LineStarts()[line] - 1 : m_text.size();
     if (end > begin && m_text[end - 1] == '\r')
         --end;
     int count = 0;
@@ -69,11 +90,12 @@ int LineIndex::ColumnCount(int line) const {
 }
 
 TextPosition LineIndex::PositionOf(std::size_t offset) const {
+    const std::vector<std::size_t>& starts = LineStarts();
     offset = std::min(offset, m_text.size());
-    auto next = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
-    std::size_t lineIndex = static_cast<std::size_t>(next - m_lineStarts.begin()) - 1;
+    auto next = std::upper_bound(starts.begin(), starts.end(), offset);
+    std::size_t lineIndex = static_cast<std::size_t>(next - starts.begin()) - 1;
     int column = 1;
-    for (std::size_t i = m_lineStarts[lineIndex]; i < offset; ++i) {
+    for (std::size_t i = starts[lineIndex]; i < offset; ++i) {
         if (!IsContinuationByte(m_text[i]))
             ++column;
     }

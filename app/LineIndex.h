@@ -1,7 +1,7 @@
 #pragma once
 // Converts between byte offsets of a page and the LINE:COL positions a person
 // reads in an editor: both count from 1, columns count characters (a UTF-8
-// sequence is one column), lines end at a line feed.
+// sequence is one column), lines end at a line feed, a CR LF or a lone CR.
 
 #include <cstddef>
 #include <optional>
@@ -28,13 +28,15 @@ public:
     std::optional<std::size_t> OffsetOf(TextPosition position) const;
     // The position of the character that starts at or holds the offset.
     TextPosition PositionOf(std::size_t offset) const;
-    int LineCount() const { return static_cast<int>(m_lineStarts.size()); }
+    int LineCount() const;
     // The characters of the line (1-based; its line break not counted).
     int ColumnCount(int line) const;
 
 private:
+    const std::vector<std::size_t>& LineStarts() const;
+
     std::string_view m_text;
-    std::vector<std::size_t> m_lineStarts;
+    mutable std::vector<std::size_t> m_lineStarts;
 };
 
 } // namespace tagprops::app

@@ -5,6 +5,7 @@
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
+#include "host/styles/IStyleEditor.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -26,6 +27,7 @@ OpenedPage::~OpenedPage() {
 }
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
+    tp::styles::RegisterStyleEditorClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
@@ -35,14 +37,14 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
         return Failure{kExitFileError,
                        "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
     m_encoding = decoded.encoding;
-    m_originalText = decoded.text;
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page));
+    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
+                                           jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
     ElementChoice choice = ChooseElement(options, m_doc->Tree());
     if (!choice.node)
         return Failure{kExitUsageError, "tagprops: " + choice.error};
     m_node = *choice.node;
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
-    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
@@ -56,7 +58,7 @@ std::string OpenedPage::CurrentText() const {
 }
 
 bool OpenedPage::Changed() const {
-    return CurrentText() != m_originalText;
+    return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
 std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite) {

@@ -33,7 +33,7 @@ public:
     unsigned Node() const { return m_node; }
     // The page text now, edits included.
     std::string CurrentText() const;
-    // Whether the page text differs from what was read.
+    // Whether the page text differs from the file's (as read, or as saved last).
     bool Changed() const;
     // Saves the page text, in the page's encoding, over the file it was read
     // from; refused when another program changed the file since it was read
@@ -48,7 +48,6 @@ public:
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
-    std::string m_originalText;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
     bool m_changedOnDisk = false;

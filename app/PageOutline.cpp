@@ -32,6 +32,13 @@ void PageOutline::AddAttribute(std::string_view name, std::string_view value) {
     ++m_elements.back().attributeCount;
 }
 
+void PageOutline::Truncate(std::size_t index) {
+    if (index >= m_elements.size())
+        return;
+    m_attributes.resize(m_elements[index].firstAttribute);
+    m_elements.resize(index);
+}
+
 std::optional<std::string_view> PageOutline::AttributeOf(std::size_t index, std::string_view name) const {
     const PageElement& element = m_elements[index];
     for (std::uint32_t i = 0; i < element.attributeCount; ++i) {

@@ -33,6 +33,10 @@ public:
     std::size_t Add(PageElement element, std::initializer_list<Attribute> attributes = {});
     // Adds an attribute to the element added last.
     void AddAttribute(std::string_view name, std::string_view value);
+    // Sets where an element ends, once its content is known.
+    void SetEnd(std::size_t index, std::size_t end) { m_elements[index].end = end; }
+    // Drops the element at index and every one after it, with their attributes.
+    void Truncate(std::size_t index);
 
     const std::vector<PageElement>& Elements() const { return m_elements; }
     const PageElement& operator[](std::size_t index) const { return m_elements[index]; }

@@ -171,16 +171,15 @@ private:
     std::size_t m_pos = 0;
 };
 
-std::string DescribeLines(const std::vector<std::size_t>& matches, const PageOutline& outline,
-                          const LineIndex& lines) {
+std::string DescribeLines(const std::vector<std::size_t>& begins, const LineIndex& lines) {
     constexpr std::size_t kShown = 5;
-    std::string text = matches.size() == 1 ? "line " : "lines ";
-    for (std::size_t i = 0; i < matches.size() && i < kShown; ++i) {
+    std::string text = begins.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < begins.size() && i < kShown; ++i) {
         if (i > 0)
             text += ", ";
-        text += std::to_string(lines.PositionOf(outline[matches[i]].begin).line);
+        text += std::to_string(lines.PositionOf(begins[i]).line);
     }
-    if (matches.size() > kShown)
+    if (begins.size() > kShown)
         text += ", ...";
     return text;
 }
@@ -241,27 +240,52 @@ std::vector<std::size_t> Selector::MatchAll(const PageOutline& outline) const {
     return matches;
 }
 
+std::vector<std::string> Selector::AttributeNames() const {
+    std::vector<std::string> names;
+    for (const CompoundSelector& compound : m_chain) {
+        if (!compound.ids.empty())
+            names.emplace_back("id");
+        if (!compound.classes.empty())
+            names.emplace_back("class");
+        for (const AttributeCondition& condition : compound.attributes)
+            names.push_back(condition.name);
+    }
+    return names;
+}
+
+SelectionResult ChooseMatch(const Selector& selector, std::string_view text,
+                            const std::vector<std::size_t>& matchBegins, const LineIndex& lines) {
+    const std::size_t count = matchBegins.size();
+    std::string quoted = "\"" + std::string(text) + "\"";
+    if (count == 0)
+        return {std::nullopt, "selector " + quoted + " matches no element"};
+    if (auto nth = selector.Nth()) {
+        if (static_cast<std::size_t>(*nth) > count) {
+            return {std::nullopt, "selector " + quoted + " asks for match " + std::to_string(*nth) + " but " +
+                                      std::to_string(count) + " element" +
+                                      (count == 1 ? " matches" : "s match") + " (" +
+                                      DescribeLines(matchBegins, lines) + ")"};
+        }
+        return {static_cast<std::size_t>(*nth) - 1, {}};
+    }
+    if (count > 1) {
+        return {std::nullopt, "selector " + quoted + " matches " + std::to_string(count) + " elements (" +
+                                  DescribeLines(matchBegins, lines) + "); add :nth(N) or narrow it"};
+    }
+    return {0, {}};
+}
+
 SelectionResult SelectOne(const Selector& selector, std::string_view text, const PageOutline& outline,
                           const LineIndex& lines) {
     std::vector<std::size_t> matches = selector.MatchAll(outline);
-    std::string quoted = "\"" + std::string(text) + "\"";
-    if (matches.empty())
-        return {std::nullopt, "selector " + quoted + " matches no element"};
-    if (auto nth = selector.Nth()) {
-        if (static_cast<std::size_t>(*nth) > matches.size()) {
-            return {std::nullopt, "selector " + quoted + " asks for match " + std::to_string(*nth) + " but " +
-                                      std::to_string(matches.size()) + " element" +
-                                      (matches.size() == 1 ? " matches" : "s match") + " (" +
-                                      DescribeLines(matches, outline, lines) + ")"};
-        }
-        return {matches[static_cast<std::size_t>(*nth) - 1], {}};
-    }
-    if (matches.size() > 1) {
-        return {std::nullopt, "selector " + quoted + " matches " + std::to_string(matches.size()) +
-                                  " elements (" + DescribeLines(matches, outline, lines) +
-                                  "); add :nth(N) or narrow it"};
-    }
-    return {matches.front(), {}};
+    std::vector<std::size_t> begins;
+    begins.reserve(matches.size());
+    for (std::size_t index : matches)
+        begins.push_back(outline[index].begin);
+    SelectionResult result = ChooseMatch(selector, text, begins, lines);
+    if (result.element)
+        result.element = matches[*result.element];
+    return result;
 }
 
 } // namespace tagprops::app

@@ -36,12 +36,17 @@ public:
     const std::vector<CompoundSelector>& Chain() const { return m_chain; }
     std::optional<int> Nth() const { return m_nth; }
 
+    // The attribute names the chain reads ("id" and "class" included when it
+    // names ids or classes), so that an outline needs to hold only these.
+    std::vector<std::string> AttributeNames() const;
+
     // Every element the chain matches, in document order (:nth not applied).
     std::vector<std::size_t> MatchAll(const PageOutline& outline) const;
-
-private:
+    // Whether the chain matches the element at index; it reads the element and
+    // its ancestors only.
     bool MatchesAt(const PageOutline& outline, std::size_t index) const;
 
+private:
     std::vector<CompoundSelector> m_chain;
     std::optional<int> m_nth;
 };
@@ -52,8 +57,14 @@ struct SelectionResult {
     std::string error;
 };
 
-// Applies a selector the way the program does: with :nth(N) the N-th match, else
-// exactly one match. text is the selector as written, for the error message.
+// Picks the element a selection names among its matches, given by their start
+// offsets in document order, the way the program does: with :nth(N) the N-th
+// match, else exactly one match. The element answered is an index into the
+// matches. text is the selector as written, for the error message.
+SelectionResult ChooseMatch(const Selector& selector, std::string_view text,
+                            const std::vector<std::size_t>& matchBegins, const LineIndex& lines);
+
+// The same over a whole outline; the element answered is an outline index.
 SelectionResult SelectOne(const Selector& selector, std::string_view text, const PageOutline& outline,
                           const LineIndex& lines);
 

@@ -6,52 +6,92 @@
 
 namespace tagprops::app {
 
-PageOutline BuildOutline(const tp::tree::PageTree& tree) {
+namespace {
+
+bool IsWanted(std::string_view name, const std::vector<std::string>* attributeNames) {
+    if (!attributeNames)
+        return true;
+    return std::any_of(attributeNames->begin(), attributeNames->end(),
+                       [&](const std::string& wanted) { return EqualsIgnoringCase(wanted, name); });
+}
+
+// One walk in document order with a stack of the open ancestors, no recursion.
+// Each tag-like node is added to the outline (enter(index) says whether to go
+// on); leave(index, end) is called when the walk leaves it, with the end of its
+// subtree, known only then.
+template <typename Enter, typename Leave>
+void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+              PageOutline& outline, Enter enter, Leave leave) {
     using tp::tree::kNoNode;
     using tp::tree::NodeId;
 
-    std::vector<NodeId> order;
-    order.reserve(tree.nodeCount());
-    for (NodeId id = tree.nextInOrder(tree.root()); id != kNoNode; id = tree.nextInOrder(id))
-        order.push_back(id);
+    struct Open {
+        NodeId id;
+        int enclosing; // outline index of the nearest tag-like node, this one included; -1 for none
+        int index;     // this node's outline index, -1 when it has none
+        std::uint32_t end;
+    };
+    std::vector<Open> ancestors;
+    auto close = [&](const Open& open) {
+        if (open.index >= 0)
+            leave(static_cast<std::size_t>(open.index), open.end);
+        if (!ancestors.empty())
+            ancestors.back().end = std::max(ancestors.back().end, open.end);
+    };
 
-    // A node's span ends where the last byte of its subtree ends. Children come
-    // after their parent in document order, so one backward pass carries each
-    // subtree's end up to its parent.
-    std::vector<std::uint32_t> ends(tree.nodeCount(), 0);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const tp::tree::Node& node = tree.node(*it);
-        std::uint32_t end = std::max({ends[*it], node.startTag.end, node.endTag.end});
-        ends[*it] = end;
-        if (node.parent != kNoNode)
-            ends[node.parent] = std::max(ends[node.parent], end);
-    }
-
-    // The outline index of each node's nearest tag-like ancestor (or of the node
-    // itself when it is one), filled in document order so a parent is always
-    // known before its children, without walking up deep trees.
-    PageOutline outline;
-    std::vector<int> enclosing(tree.nodeCount(), -1);
-    for (NodeId id : order) {
-        NodeId parent = tree.parent(id);
-        int parentIndex = parent != kNoNode ? enclosing[parent] : -1;
-        enclosing[id] = parentIndex;
-        if (!tree.isTag(id) || tree.kind(id) == tp::tree::NodeKind::EndTag)
+    NodeId at = tree.firstChild(tree.root());
+    while (at != kNoNode) {
+        const tp::tree::Node& node = tree.node(at);
+        Open open{at, ancestors.empty() ? -1 : ancestors.back().enclosing, -1,
+                  std::max(node.startTag.end, node.endTag.end)};
+        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag) {
+            PageElement element;
+            element.tagName = tree.tagName(at);
+            element.parent = open.enclosing;
+            element.begin = node.startTag.begin;
+            element.node = at;
+            open.index = static_cast<int>(outline.Add(element));
+            open.enclosing = open.index;
+            for (std::uint32_t i = 0; i < node.attributeCount; ++i) {
+                tp::tree::AttributeView attribute = tree.attribute(at, i);
+                if (!attribute.isJsp && IsWanted(attribute.name, attributeNames))
+                    outline.AddAttribute(attribute.name, attribute.value);
+            }
+            if (!enter(static_cast<std::size_t>(open.index)))
+                return;
+        }
+        if (node.firstChild != kNoNode) {
+            ancestors.push_back(open);
+            at = node.firstChild;
             continue;
-        PageElement element;
-        element.tagName = tree.tagName(id);
-        element.parent = parentIndex;
-        element.begin = tree.node(id).startTag.begin;
-        element.end = ends[id];
-        element.node = id;
-        enclosing[id] = static_cast<int>(outline.Add(element));
-        for (std::uint32_t i = 0; i < tree.attributeCount(id); ++i) {
-            tp::tree::AttributeView attribute = tree.attribute(id, i);
-            if (!attribute.isJsp)
-                outline.AddAttribute(attribute.name, attribute.value);
+        }
+        close(open);
+        at = node.nextSibling;
+        while (at == kNoNode && !ancestors.empty()) {
+            const Open done = ancestors.back();
+            ancestors.pop_back();
+            close(done);
+            at = tree.nextSibling(done.id);
         }
     }
+}
+
+} // namespace
+
+PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames) {
+    PageOutline outline;
+    WalkTags(
+        tree, attributeNames, outline, [](std::size_t) { return true; },
+        [&](std::size_t index, std::size_t end) { outline.SetEnd(index, end); });
     return outline;
+}
+
+void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::function<bool(const PageOutline&, std::size_t)>& visit) {
+    PageOutline outline;
+    WalkTags(
+        tree, attributeNames, outline, [&](std::size_t index) { return visit(outline, index); },
+        [&](std::size_t index, std::size_t) { outline.Truncate(index); });
 }
 
 } // namespace tagprops::app

@@ -3,9 +3,14 @@
 // page tree: every tag-like node (elements, JSP directives and actions) in
 // document order, with its attributes as written and the span of the source it
 // covers (start tag to end tag, or to the end of its content when the end tag
-// is implied).
+// is implied). With attributeNames, only the attributes of those names are
+// kept (what a selector reads); without, all of them.
 
 #include "app/PageOutline.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace tp::tree {
 class PageTree;
@@ -13,6 +18,13 @@ class PageTree;
 
 namespace tagprops::app {
 
-PageOutline BuildOutline(const tp::tree::PageTree& tree);
+PageOutline BuildOutline(const tp::tree::PageTree& tree,
+                         const std::vector<std::string>* attributeNames = nullptr);
+
+// Walks the same elements without keeping them: visit(outline, index) sees each
+// element with its open ancestors only (their ends not yet known), so a whole
+// page costs memory for its depth alone; the walk stops when visit answers false.
+void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::function<bool(const PageOutline&, std::size_t)>& visit);
 
 } // namespace tagprops::app

@@ -70,10 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const bool attributesOnly = (data[0] & 1) != 0;
+    const Markup markup = (data[0] & 2) != 0 ? Markup::Html : Markup::Jsp;
     const std::size_t opBytes = std::min<std::size_t>(data[1] % 48, size - 2);
     Reader ops{data + 2, opBytes};
     const std::string page(reinterpret_cast<const char*>(data + 2 + opBytes), size - 2 - opBytes);
-    PageTree tree{page};
+    PageTree tree{page, markup};
     // An open mark and the text at it: rolling back must give that text again.
     std::optional<PageTree::EditMark> mark;
     std::string atMark;
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tree.outerSource(tree.root()) != saved) {
         std::abort();
     }
-    const PageTree again{saved};
+    const PageTree again{saved, markup};
     if (again.save() != saved) {
         std::abort();
     }

@@ -1,5 +1,5 @@
-// Parsing then saving gives the input back byte for byte, for any input; the
-// tree's spans cover the input exactly.
+// Parsing then saving gives the input back byte for byte, for any input read as
+// either kind of page; the tree's spans cover the input exactly.
 
 #include "host/tree/PageTree.h"
 
@@ -9,9 +9,11 @@
 
 using namespace tp::tree;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string page(reinterpret_cast<const char*>(data), size);
-    const PageTree tree{page};
+namespace {
+
+void checkRoundTrip(const std::string& page, Markup markup) {
+    const std::size_t size = page.size();
+    const PageTree tree{page, markup};
     if (tree.save() != page || tree.outerSource(tree.root()) != page) {
         std::abort();
     }
@@ -34,10 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         if (const auto position = tree.lineColumn(id)) {
-            if (tree.offsetAt(*position) != n.origin) {
+            if (tree.offsetAt(*position) != tree.sourceOffset(id)) {
                 std::abort();
             }
         }
     }
+}
+
+} // namespace
+
+// Every input is read both as a JSP page and as an HTML page.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string page(reinterpret_cast<const char*>(data), size);
+    checkRoundTrip(page, Markup::Jsp);
+    checkRoundTrip(page, Markup::Html);
     return 0;
 }

@@ -25,6 +25,7 @@ shot table examples/site/index.html --select table
 shot row examples/site/index.html --select "tr:nth(2)"
 shot cell examples/site/index.html --select "td:nth(1)"
 shot heading examples/site/index.html --select h1
+shot span --style-editor examples/site/index.html --select "span:nth(2)"
 shot generic examples/site/index.html --select "span:nth(1)"
 shot frameset examples/site/frames.html --select "frameset:nth(1)"
 shot frame examples/site/frames.html --select "frame:nth(1)"

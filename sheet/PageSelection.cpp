@@ -206,8 +206,9 @@ AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageC
     } else if (g == tagguid::kTD || g == tagguid::kTH) {
         result.pages = {PageClass::TDColor};
     } else if (g == tagguid::kSelect) {
-        if (context.fromPageView)
-            result.pages.push_back(PageClass::SelectOptions);
+        // Both views edit the options: the design view through the engine's
+        // option objects, the source view as the SELECT's OPTION markup.
+        result.pages.push_back(PageClass::SelectOptions);
         serverPages({PageClass::Bind});
     } else if (g == tagguid::kBody) {
         serverPages({PageClass::ActionDestination, PageClass::PageParam, PageClass::PageVar,

@@ -1,6 +1,7 @@
 // Loading the design view of a large page against parsing it: the design view must cost no more than
 // twice the parse. "Load" is what opening the design view does: the document over the parsed tree, its
 // body, and one pass over every element (document.all).
+#include "bench/common/DensePage.h"
 #include "host/design/CDesignDocument.h"
 #include "host/tree/PageTree.h"
 #include "platform/com/Bstr.h"
@@ -11,26 +12,8 @@
 
 namespace {
 
-// About 20 MB of ordinary markup: tables, forms, lists, styles, entities, comments.
 const std::string& LargePage() {
-    static const std::string page = [] {
-        std::string text = "<!DOCTYPE html>\n<html><head><title>Big &amp; page</title>"
-                           "<style>.a { color: red } td.b { font-size: 10px }</style></head><body>\n";
-        int row = 0;
-        while (text.size() < 20u * 1024 * 1024) {
-            text +=
-                "<div class=\"section\" id=\"s" + std::to_string(row) + "\"><h2>Section " +
-                std::to_string(row) +
-                "</h2>\n<p style=\"color:blue\">Some <b>bold</b> text &amp; a <a href=\"page.html?x=1&y=2\">"
-                "link</a>.</p>\n<table border=1 width=\"100%\"><tr><td nowrap onclick=\"go()\">a</td>"
-                "<td colspan=2>b</td></tr></table>\n<ul><li>one<li>two<li>three</ul>\n"
-                "<form><select name=s><option value=1 selected>One<option>Two</select>"
-                "<input type=text name=t size=20 maxlength=40></form><!-- comment -->\n</div>\n";
-            ++row;
-        }
-        return text + "</body></html>\n";
-    }();
-    return page;
+    return tp::bench::DensePage();
 }
 
 void BM_Parse(benchmark::State& state) {

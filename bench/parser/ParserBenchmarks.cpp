@@ -1,10 +1,12 @@
 // Parser speed: our page tree against gumbo, myhtml and libxml2's HTML parser,
 // single thread, warm, on the same bytes: the real-world pages of
-// htmlparser-benchmark one by one, their concatenation as one page, and a
-// generated JSP corpus. A memchr scan for '<' is the floor. Also: memory per
-// source byte, saving an unedited tree, and the bytes one attribute edit rewrites.
-// After the runs, the ratios of our speed to each competitor's are printed.
+// htmlparser-benchmark one by one, their concatenation as one large page, a
+// generated JSP corpus and the dense page of tags and attributes. A memchr scan for '<' is the floor. Also:
+// memory per source byte, saving an unedited tree, and the bytes one attribute edit rewrites. After the runs,
+// the ratios of our speed to each competitor's are printed.
 
+#include "bench/common/DensePage.h"
+#include "bench/common/RunWithRatios.h"
 #include "host/tree/PageTree.h"
 
 #include <benchmark/benchmark.h>
@@ -89,18 +91,28 @@ const Corpus& Jsp() {
     return pages;
 }
 
+const Corpus& Dense() {
+    static const Corpus pages{tp::bench::DensePage()};
+    return pages;
+}
+
+enum CorpusKind { kPages, kOneLargePage, kJsp, kDense, kCorpusCount };
+
 const Corpus& CorpusOf(int which) {
     switch (which) {
-    case 0:
+    case kPages:
         return RealWorld();
-    case 1:
+    case kOneLargePage:
         return Concatenated();
-    default:
+    case kJsp:
         return Jsp();
+    default:
+        return Dense();
     }
 }
 const char* CorpusName(int which) {
-    return which == 0 ? "pages" : which == 1 ? "concatenated" : "jsp";
+    static constexpr const char* kNames[kCorpusCount] = {"pages", "one large page", "jsp", "dense"};
+    return kNames[which];
 }
 
 std::size_t TotalBytes(const Corpus& corpus) {
@@ -256,15 +268,15 @@ void BM_TreeMemory(benchmark::State& state) {
     state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
 }
 
-#define TP_OVER_CORPORA(bm) BENCHMARK(bm)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
+#define TP_OVER_CORPORA(bm) BENCHMARK(bm)->DenseRange(0, kCorpusCount - 1)->Unit(benchmark::kMillisecond)
 TP_OVER_CORPORA(BM_PageTree);
 TP_OVER_CORPORA(BM_Gumbo);
 TP_OVER_CORPORA(BM_MyHtml);
 TP_OVER_CORPORA(BM_LibXml2);
 TP_OVER_CORPORA(BM_MemchrFloor);
-BENCHMARK(BM_SaveUnedited)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAfterOneAttributeEdit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeMemory)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveUnedited)->Arg(kOneLargePage)->Arg(kJsp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterOneAttributeEdit)->Arg(kOneLargePage)->Arg(kJsp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeMemory)->Arg(kPages)->Arg(kJsp)->Arg(kDense)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Collects the speed of each run so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -281,13 +293,13 @@ public:
 
     void PrintRatios() const {
         std::cout << "\nMB/s and our speed relative to each parser (higher is better for us):\n";
-        for (const char* corpus : {"0", "1", "2"}) {
-            const auto ours = m_speed.find(std::string("BM_PageTree/") + corpus);
+        for (int which = 0; which < kCorpusCount; ++which) {
+            const std::string corpus = std::to_string(which);
+            const auto ours = m_speed.find("BM_PageTree/" + corpus);
             if (ours == m_speed.end()) {
                 continue;
             }
-            std::cout << "  " << CorpusName(std::stoi(corpus)) << ": page tree " << ours->second / 1e6
-                      << " MB/s";
+            std::cout << "  " << CorpusName(which) << ": page tree " << ours->second / 1e6 << " MB/s";
             for (const char* other : {"BM_Gumbo", "BM_MyHtml", "BM_LibXml2", "BM_MemchrFloor"}) {
                 const auto it = m_speed.find(std::string(other) + "/" + corpus);
                 if (it != m_speed.end() && it->second > 0) {
@@ -296,6 +308,12 @@ public:
                 }
             }
             std::cout << "\n";
+        }
+        const auto many = m_speed.find("BM_PageTree/" + std::to_string(kPages));
+        const auto one = m_speed.find("BM_PageTree/" + std::to_string(kOneLargePage));
+        if (many != m_speed.end() && one != m_speed.end() && one->second > 0) {
+            std::cout << "  the same text as many pages is x" << many->second / one->second
+                      << " the speed of one large page\n";
         }
     }
 
@@ -306,10 +324,5 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return tp::bench::RunWithRatios<RatioReporter>(argc, argv);
 }

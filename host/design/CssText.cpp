@@ -54,8 +54,9 @@ std::string Collapse(std::string_view text) {
     return out;
 }
 
-// Splits at `separator` outside strings and brackets.
-std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator) {
+} // namespace
+
+std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     int depth = 0;
@@ -67,6 +68,11 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text, char separato
                 ++i;
             else if (c == quote)
                 quote = 0;
+            continue;
+        }
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            size_t end = text.find("*/", i + 2);
+            i = (end == std::string_view::npos) ? text.size() : end + 1;
             continue;
         }
         if (c == '\\') {
@@ -85,6 +91,8 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text, char separato
     parts.push_back(text.substr(std::min(start, text.size())));
     return parts;
 }
+
+namespace {
 
 bool IsValidName(std::string_view name) {
     if (name.empty())
@@ -115,7 +123,7 @@ bool TakeImportant(std::string& value) {
 std::vector<CssDeclaration> ParseCssDeclarations(std::string_view text) {
     std::string collapsed = Collapse(text);
     std::vector<CssDeclaration> result;
-    for (std::string_view part : SplitTopLevel(collapsed, ';')) {
+    for (std::string_view part : SplitCssTopLevel(collapsed, ';')) {
         size_t colon = part.find(':');
         if (colon == std::string_view::npos)
             continue;
@@ -242,7 +250,7 @@ std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
             body.remove_suffix(1);
         std::string cssText = NormaliseCssText(body);
         std::string selectors = Collapse(std::string_view(sheet).substr(i, open - i));
-        for (std::string_view selector : SplitTopLevel(selectors, ',')) {
+        for (std::string_view selector : SplitCssTopLevel(selectors, ',')) {
             selector = tp::ascii::TrimHtmlSpace(selector);
             if (!selector.empty())
                 rules.push_back(CssRule{std::string(selector), cssText});

@@ -18,6 +18,10 @@ struct CssDeclaration {
 // same property replacing the earlier one.
 std::vector<CssDeclaration> ParseCssDeclarations(std::string_view text);
 
+// Splits at `separator` outside strings, comments and brackets; the parts, with the separators between them,
+// make up the whole text.
+std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separator);
+
 // "name: value; name: value !important"
 std::string FormatCssDeclarations(const std::vector<CssDeclaration>& declarations);
 

@@ -24,8 +24,12 @@ using tp::ascii::EqualsNoCase;
 // directive ("java" reads as "Java"); a JSP page without one is in Java, as
 // JSP defines; other pages declare none.
 std::u16string DeclaredServerLanguage(const tp::tree::PageTree& tree, const std::filesystem::path& path) {
-    for (tp::tree::NodeId id : tree.findAll("%@")) {
-        if (tree.attributeCount(id) == 0 || !EqualsNoCase(tree.attribute(id, 0).name, "page"))
+    // Only a JSP page has directives; the walk stops at the first that declares one.
+    const bool jsp = tree.markup() == tp::tree::Markup::Jsp;
+    for (tp::tree::NodeId id = jsp ? tree.nextInOrder(tree.root()) : tp::tree::kNoNode;
+         id != tp::tree::kNoNode; id = tree.nextInOrder(id)) {
+        if (tree.kind(id) != tp::tree::NodeKind::JspDirective || tree.attributeCount(id) == 0 ||
+            !EqualsNoCase(tree.attribute(id, 0).name, "page"))
             continue;
         auto language = tree.attributeValue(id, "language");
         if (!language || language->empty())
@@ -49,10 +53,13 @@ bool IsXmlSyntaxPage(const std::filesystem::path& path) {
     return false;
 }
 
-// The first BODY element of the page, or kNoNode.
+// The first BODY element of the page, or kNoNode. The walk stops there: on a
+// large page BODY comes early, and collecting every match would cost a pass
+// over the whole tree on every open.
 tp::tree::NodeId FirstBody(const tp::tree::PageTree& tree) {
-    for (tp::tree::NodeId id : tree.findAll("body")) {
-        if (tree.kind(id) == tp::tree::NodeKind::Element)
+    for (tp::tree::NodeId id = tree.nextInOrder(tree.root()); id != tp::tree::kNoNode;
+         id = tree.nextInOrder(id)) {
+        if (tree.kind(id) == tp::tree::NodeKind::Element && EqualsNoCase(tree.tagName(id), "body"))
             return id;
     }
     return tp::tree::kNoNode;
@@ -79,10 +86,10 @@ template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
 
 } // namespace
 
-CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path)
-    : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)),
-      m_fileText(std::move(text)) {
-    m_treeExpert->Fill(m_fileText, &CQXTagService::Instance()->TagList());
+CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup)
+    : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)) {
+    // The tree keeps the text as read: until the first save it is the file's text too.
+    m_treeExpert->Fill(std::move(text), &CQXTagService::Instance()->TagList(), markup);
     m_tree = m_treeExpert->Tree();
     m_tree->setXmlSyntax(IsXmlSyntaxPage(m_path));
     m_serverLanguage = DeclaredServerLanguage(*m_tree, m_path);
@@ -166,7 +173,7 @@ HRESULT CQXHTMLDoc::GetModified(BOOL* pbModified) {
 HRESULT CQXHTMLDoc::GetText(BSTR* pText, BOOL bCurrent) {
     if (!pText)
         return E_POINTER;
-    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(m_fileText));
+    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(FileText()));
     return S_OK;
 }
 
@@ -268,8 +275,12 @@ HRESULT CQXHTMLDoc::RollbackEditPass() {
     return S_OK;
 }
 
+const std::string& CQXHTMLDoc::FileText() const {
+    return m_savedText ? *m_savedText : m_tree->sourceText();
+}
+
 void CQXHTMLDoc::NoteSaved(std::string savedText) {
-    m_fileText = std::move(savedText);
+    m_savedText = std::move(savedText);
     m_modified = false;
     ++m_revision;
 }

@@ -20,9 +20,9 @@ struct IQXHtmlTreeExpert;
 class CQXHTMLDoc final : public com::ComObject<IQXHTMLDoc, IQXEditPass> {
 public:
     // Parses the text as the page's tree, with the tag-definition service's tag
-    // list; the text is what was read from path. The server language starts as
-    // the page declares it.
-    CQXHTMLDoc(std::string text, std::filesystem::path path);
+    // list; the text is what was read from path, read as markup of that kind.
+    // The server language starts as the page declares it.
+    CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup = tp::tree::Markup::Jsp);
     ~CQXHTMLDoc() override;
 
     HRESULT SetModified(BOOL bModified) override;
@@ -53,7 +53,7 @@ public:
     // The page text now: the tree saved to text.
     std::string CurrentText() const { return m_tree->save(); }
     // The text last read from or saved to the file.
-    const std::string& FileText() const { return m_fileText; }
+    const std::string& FileText() const;
     // After a successful save of CurrentText(): the file now holds it.
     void NoteSaved(std::string savedText);
 
@@ -83,7 +83,7 @@ private:
     CComPtr<CQXHtmlTreeExpert> m_treeExpert;
     tp::tree::PageTree* m_tree = nullptr; // owned by m_treeExpert
     std::filesystem::path m_path;
-    std::string m_fileText;
+    std::optional<std::string> m_savedText; // the text saved last, once there is one
     std::u16string m_serverLanguage;
     CComPtr<IDispatch> m_serverPageObject;
     CComPtr<IDispatch> m_pageParams;

@@ -260,14 +260,15 @@ PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes)
     }
     page.text.resize(size);
     std::size_t filled = 0;
-    // The file may change size while it is read; read to its end but never past the limit.
+    // The file may change size while it is read; read to its end but never past
+    // the limit. Once the size it had is read, a small probe asks whether more
+    // came, so that the usual end of file costs no larger buffer.
     for (;;) {
-        if (filled == page.text.size()) {
-            if (page.text.size() > maxBytes)
-                break;
-            page.text.resize(std::max<std::size_t>(page.text.size() * 2, 4096));
-        }
-        ssize_t got = ::read(fd.Get(), page.text.data() + filled, page.text.size() - filled);
+        char probe[4096];
+        const bool probing = filled == page.text.size();
+        char* into = probing ? probe : page.text.data() + filled;
+        const std::size_t room = probing ? sizeof probe : page.text.size() - filled;
+        ssize_t got = ::read(fd.Get(), into, room);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -277,7 +278,11 @@ PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes)
         }
         if (got == 0)
             break;
+        if (probing)
+            page.text.append(probe, static_cast<std::size_t>(got));
         filled += static_cast<std::size_t>(got);
+        if (filled > maxBytes)
+            break;
     }
     if (filled > maxBytes) {
         page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (at most " +

@@ -255,7 +255,8 @@ HRESULT CQXHtmlItem::GetTextSpan(LONG* pBegin, LONG* pEnd) {
         return S_OK;
     }
     // Only spans still in the parsed text are positions in it.
-    if (n.origin == tp::tree::kNoOffset || n.startTag.begin != n.origin || n.endTag.end > size) {
+    const auto origin = Tree().sourceOffset(m_id);
+    if (!origin || n.startTag.begin != *origin || n.endTag.end > size) {
         return S_FALSE;
     }
     *pBegin = static_cast<LONG>(n.startTag.begin);

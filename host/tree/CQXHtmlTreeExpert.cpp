@@ -26,11 +26,11 @@ CQXHtmlTreeExpert* CQXHtmlTreeExpert::FromInterface(IUnknown* tree) {
     return dynamic_cast<CQXHtmlTreeExpert*>(expert.Get());
 }
 
-bool CQXHtmlTreeExpert::Fill(std::string text, IQXTagList* tagList) {
+bool CQXHtmlTreeExpert::Fill(std::string text, IQXTagList* tagList, tp::tree::Markup markup) {
     if (m_state->tree) {
         return false;
     }
-    m_state->tree = std::make_unique<tp::tree::PageTree>(std::move(text));
+    m_state->tree = std::make_unique<tp::tree::PageTree>(std::move(text), markup);
     m_state->tagList = tagList;
     return true;
 }

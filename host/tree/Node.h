@@ -56,7 +56,10 @@ struct Attribute {
 
 // One node. Element start tag = startTag; its content lies between startTag and
 // endTag; endTag is empty when the end tag is implied or the element is void or
-// self-closing. Other kinds keep their whole text in startTag.
+// self-closing. Other kinds keep their whole text in startTag. Names are kept
+// by size alone: a tag name starts right after "<" ("</" for a stray end tag)
+// and an end tag's name right after "</" (see nameOf and endNameOf); what the
+// start tag holds after its last attribute is PageTree::tailOf.
 struct Node {
     NodeKind kind = NodeKind::Text;
     std::uint8_t flags = 0; // PageTree's private state bits
@@ -67,13 +70,26 @@ struct Node {
     NodeId nextSibling = kNoNode;
     Span startTag;
     Span endTag;
-    Span name;    // tag name in the start tag (elements, directives, stray end tags)
-    Span endName; // tag name in the end tag
-    Span tail;    // the end of the start tag after the last attribute: blanks, "/", ">" or "%>"
+    std::uint32_t nameSize = 0;    // tag name in the start tag (elements, directives, stray end tags)
+    std::uint32_t endNameSize = 0; // tag name in the end tag; 0 when there is no written end tag
     std::uint32_t firstAttribute = 0;
     std::uint32_t attributeCount = 0;
-    std::uint32_t origin = kNoOffset; // start offset in the parsed page; kNoOffset for inserted nodes
 };
+
+// The tag name in the start tag: after "<", or "</" for a stray end tag ("%@"
+// of a directive starts after "<").
+[[nodiscard]] inline Span nameOf(const Node& node) {
+    const std::uint32_t at = node.startTag.begin + (node.kind == NodeKind::EndTag ? 2u : 1u);
+    return {at, at + node.nameSize};
+}
+
+// The tag name in a written end tag, after "</"; empty when there is none.
+[[nodiscard]] inline Span endNameOf(const Node& node) {
+    if (node.endNameSize == 0) {
+        return {node.endTag.begin, node.endTag.begin};
+    }
+    return {node.endTag.begin + 2, node.endTag.begin + 2 + node.endNameSize};
+}
 
 // An attribute as callers read it: views into the tree's text, valid until the
 // tree is edited.
@@ -91,6 +107,11 @@ struct LineColumn {
     std::uint32_t line = 0;
     std::uint32_t column = 0;
 };
+
+// How a page's text is read: in a JSP page "<%" opens a JSP block (directive,
+// scriptlet, expression, declaration, comment); in an HTML page it is text, as
+// a browser reads it.
+enum class Markup : std::uint8_t { Jsp, Html };
 
 // Where insertMarkup puts the new nodes relative to the anchor node.
 enum class InsertWhere : std::uint8_t { BeforeBegin, AfterBegin, BeforeEnd, AfterEnd };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace tp::tree {
@@ -32,7 +33,7 @@ enum TagClass : std::uint16_t {
 };
 
 struct NameClass {
-    const char* name;
+    std::string_view name;
     std::uint16_t cls;
 };
 
@@ -129,18 +130,83 @@ constexpr auto isSpace = tp::ascii::IsHtmlSpace;
 constexpr auto isAlpha = tp::ascii::IsAlpha;
 constexpr auto lower = tp::ascii::ToLower<char>;
 
-std::uint16_t classify(const char* lowered, std::size_t size) {
-    // A small table searched by length and first letter: cheaper than hashing
-    // for the few names it holds.
-    for (const NameClass& entry : kNameClasses) {
-        if (entry.name[0] != lowered[0]) {
-            continue;
-        }
-        if (std::strlen(entry.name) == size && std::memcmp(entry.name, lowered, size) == 0) {
-            return entry.cls;
+// Which bytes may end a run inside a tag, one table lookup a byte. A byte in
+// a class is only a candidate: "<" ends a run only when "%" follows it in a
+// JSP page, "%" only before ">" in a directive, "/" not in a directive.
+enum StopBits : std::uint8_t {
+    kStopsTagName = 1,   // blanks, "/", ">", "<"
+    kStopsAttribute = 2, // blanks, "=", ">", "/", "<", "%"
+    kStopsValue = 4,     // blanks, ">", "<", "%"
+};
+
+constexpr std::array<std::uint8_t, 256> kStops = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (const char c : {' ', '\t', '\n', '\r', '\f'}) {
+        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue;
+    }
+    table['/'] = kStopsTagName | kStopsAttribute;
+    table['>'] = kStopsTagName | kStopsAttribute | kStopsValue;
+    table['<'] = kStopsTagName | kStopsAttribute | kStopsValue;
+    table['='] = kStopsAttribute;
+    table['%'] = kStopsAttribute | kStopsValue;
+    return table;
+}();
+
+inline bool mayStop(char c, StopBits bits) {
+    return (kStops[static_cast<unsigned char>(c)] & bits) != 0;
+}
+
+// The hash of a lowered tag name; end tags find their open element by it and
+// start tags their class.
+constexpr std::uint32_t addToHash(std::uint32_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+constexpr std::uint32_t kHashSeed = 2166136261u;
+
+// The classified names by hash: open addressing, so a start tag costs one
+// probe and a compare instead of a walk through the table. Built at compile
+// time, so it is ready before any parse.
+class ClassTable {
+public:
+    constexpr ClassTable() {
+        m_slots.fill(kEmpty);
+        for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
+            std::uint32_t hash = kHashSeed;
+            for (const char c : kNameClasses[k].name) {
+                hash = addToHash(hash, c);
+            }
+            std::size_t slot = hash % kSlots;
+            while (m_slots[slot] != kEmpty) {
+                slot = (slot + 1) % kSlots;
+            }
+            m_slots[slot] = k;
         }
     }
-    return 0;
+
+    constexpr std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
+        for (std::size_t slot = hash % kSlots; m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
+            const NameClass& entry = kNameClasses[m_slots[slot]];
+            if (entry.name == std::string_view(lowered, size)) {
+                return entry.cls;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::uint8_t kEmpty = 0xFF;
+    std::array<std::uint8_t, kSlots> m_slots{};
+};
+
+constexpr ClassTable kClassTable;
+
+std::uint16_t classify(const char* lowered, std::size_t size) {
+    std::uint32_t hash = kHashSeed;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = addToHash(hash, lowered[i]);
+    }
+    return kClassTable.classOf(hash, lowered, size);
 }
 
 struct OpenElement {
@@ -151,13 +217,13 @@ struct OpenElement {
 
 class Parser {
 public:
-    Parser(std::vector<Node>& nodes, std::vector<Attribute>& attributes, std::string_view text,
-           std::uint32_t base, NodeId parent)
+    Parser(PageTree::NodeArray& nodes, PageTree::AttributeArray& attributes, std::string_view text,
+           std::uint32_t base, NodeId parent, ParseMode mode)
         : m_nodes(nodes), m_attributes(attributes), m_s(text.data()), m_n(text.size()), m_base(base),
-          m_root(parent), m_counts(kNameBuckets, 0) {}
+          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0) {}
 
-    void run(bool rawText) {
-        if (rawText) {
+    void run() {
+        if (m_mode.rawText) {
             parseRawContent(0, {}, m_root);
             return;
         }
@@ -173,7 +239,7 @@ public:
                 break;
             }
             const char c = m_s[lt + 1];
-            const bool markup = c == '%' || isAlpha(c) || c == '!' || c == '?' ||
+            const bool markup = (c == '%' && m_mode.jsp) || isAlpha(c) || c == '!' || c == '?' ||
                                 (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2]));
             if (!markup) {
                 i = lt + 1;
@@ -203,6 +269,10 @@ private:
     NodeId current() const { return m_open.empty() ? m_root : m_open.back().id; }
     std::uint32_t at(std::size_t offset) const { return m_base + static_cast<std::uint32_t>(offset); }
     Span span(std::size_t begin, std::size_t end) const { return {at(begin), at(end)}; }
+    // Whether a JSP block ("<%") starts at offset i; never in a page that is not JSP.
+    bool jspOpensAt(std::size_t i) const {
+        return m_mode.jsp && m_s[i] == '<' && i + 1 < m_n && m_s[i + 1] == '%';
+    }
 
     NodeId newNode(NodeKind kind, NodeId parent) {
         const auto id = static_cast<NodeId>(m_nodes.size());
@@ -266,7 +336,7 @@ private:
         const char c = lt + 2 < m_n ? m_s[lt + 2] : '\0';
         if (c == '@') {
             const NodeId id = newNode(NodeKind::JspDirective, parent);
-            m_nodes[id].name = span(lt + 1, lt + 3);
+            m_nodes[id].nameSize = 2;
             const std::size_t end = parseAttributes(id, lt + 3, true);
             m_nodes[id].startTag = span(lt, end);
             m_nodes[id].endTag = span(end, end);
@@ -295,31 +365,32 @@ private:
         return addLeaf(doctype ? NodeKind::Doctype : NodeKind::Comment, lt, findByte(lt + 2, '>'), current());
     }
 
-    // Name end: blanks, "/", ">" and a JSP block end a tag name.
-    std::size_t nameEnd(std::size_t from) const {
+    // A tag name read once: where it ends, its hash lowered, and its first
+    // characters lowered, as many as a classified name can have and one more,
+    // so that a longer name is never taken for a shorter one.
+    struct NameKey {
+        std::uint32_t hash = kHashSeed;
+        std::size_t loweredSize = 0;
+        char lowered[kLongestClassifiedName + 1];
+    };
+
+    // Reads the tag name starting at from; blanks, "/", ">" and a JSP block end
+    // it. Returns the offset where it ends.
+    std::size_t readName(std::size_t from, NameKey& key) const {
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
-            if (isSpace(c) || c == '/' || c == '>' || (c == '<' && i + 1 < m_n && m_s[i + 1] == '%')) {
+            if (mayStop(c, kStopsTagName) && (c != '<' || jspOpensAt(i))) {
                 break;
+            }
+            const char l = lower(c);
+            key.hash = addToHash(key.hash, l);
+            if (key.loweredSize <= kLongestClassifiedName) {
+                key.lowered[key.loweredSize++] = l;
             }
             ++i;
         }
         return i;
-    }
-
-    std::uint32_t bucketOf(std::size_t begin, std::size_t end, char* lowered,
-                           std::size_t& loweredSize) const {
-        std::uint32_t hash = 2166136261u;
-        loweredSize = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            const char c = lower(m_s[i]);
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-            if (loweredSize <= kLongestClassifiedName) {
-                lowered[loweredSize++] = c;
-            }
-        }
-        return hash % kNameBuckets;
     }
 
     // Parses the attributes of a tag from `from` up to and including its end
@@ -359,7 +430,7 @@ private:
                 break;
             }
             Attribute& a = m_attributes.emplace_back();
-            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
+            if (jspOpensAt(pos)) {
                 const std::size_t e = jspEnd(pos);
                 a.whole = span(leadStart, e);
                 a.name = span(pos, e);
@@ -370,13 +441,7 @@ private:
             }
             const std::size_t nameStart = pos;
             ++pos; // the first character is always part of the name, even "="
-            while (pos < m_n) {
-                const char d = m_s[pos];
-                if (isSpace(d) || d == '=' || d == '>' || (!directive && d == '/') ||
-                    (d == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') ||
-                    (directive && d == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
-                    break;
-                }
+            while (pos < m_n && !(mayStop(m_s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
                 ++pos;
             }
             a.name = span(nameStart, pos);
@@ -410,76 +475,79 @@ private:
         Node& node = m_nodes[id];
         node.firstAttribute = first;
         node.attributeCount = static_cast<std::uint32_t>(m_attributes.size()) - first;
-        node.tail = span(leadStart, end);
         return end;
     }
 
-    // Offset of the closing quote (or the end of the text); JSP blocks inside
-    // the value may hold quotes of their own.
-    std::size_t quotedValueEnd(std::size_t from, char q) const {
-        std::size_t pos = from;
-        while (pos < m_n) {
-            const void* found = std::memchr(m_s + pos, q, m_n - pos);
-            const std::size_t quote = found == nullptr ? m_n : static_cast<const char*>(found) - m_s;
-            const std::size_t jsp = findJspOpen(pos, quote);
-            if (jsp == quote) {
-                return quote;
-            }
-            pos = jspEnd(jsp);
+    // Whether the candidate byte at pos ends an attribute name.
+    bool endsAttributeName(std::size_t pos, bool directive) const {
+        switch (m_s[pos]) {
+        case '/':
+            return !directive;
+        case '<':
+            return jspOpensAt(pos);
+        case '%':
+            return directive && pos + 1 < m_n && m_s[pos + 1] == '>';
+        default:
+            return true;
         }
-        return m_n;
     }
 
-    // The first "<%" in [from, limit), or limit.
-    std::size_t findJspOpen(std::size_t from, std::size_t limit) const {
-        std::size_t pos = from;
-        while (pos < limit) {
-            const void* found = std::memchr(m_s + pos, '<', limit - pos);
-            if (found == nullptr) {
-                return limit;
+    // Offset of the closing quote (or the end of the text); JSP blocks inside
+    // the value may hold quotes of their own. Values are short: one pass over
+    // the bytes beats searching for the quote and for "<%" apart.
+    std::size_t quotedValueEnd(std::size_t from, char q) const {
+        if (m_mode.jsp) {
+            std::size_t pos = from;
+            while (pos < m_n) {
+                const char c = m_s[pos];
+                if (c == q) {
+                    return pos;
+                }
+                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
             }
-            const std::size_t lt = static_cast<const char*>(found) - m_s;
-            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
-                return lt;
-            }
-            pos = lt + 1;
+            return m_n;
         }
-        return limit;
+        const void* found = from < m_n ? std::memchr(m_s + from, q, m_n - from) : nullptr;
+        return found == nullptr ? m_n : static_cast<std::size_t>(static_cast<const char*>(found) - m_s);
     }
 
     std::size_t unquotedValueEnd(std::size_t from, bool directive) const {
         std::size_t pos = from;
         while (pos < m_n) {
             const char c = m_s[pos];
-            if (isSpace(c) || c == '>' || (directive && c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>')) {
-                break;
-            }
-            if (c == '<' && pos + 1 < m_n && m_s[pos + 1] == '%') {
-                pos = jspEnd(pos);
+            if (!mayStop(c, kStopsValue)) {
+                ++pos;
                 continue;
             }
-            ++pos;
+            if (c == '<') {
+                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
+                continue;
+            }
+            if (c == '%' && !(directive && pos + 1 < m_n && m_s[pos + 1] == '>')) {
+                ++pos;
+                continue;
+            }
+            break;
         }
         return pos;
     }
 
     std::size_t parseStartTag(std::size_t lt) {
-        const std::size_t ne = nameEnd(lt + 1);
-        char lowered[kLongestClassifiedName + 1];
-        std::size_t loweredSize = 0;
-        const std::uint32_t bucket = bucketOf(lt + 1, ne, lowered, loweredSize);
-        const std::uint16_t cls =
-            loweredSize <= kLongestClassifiedName ? classify(lowered, loweredSize) : std::uint16_t{0};
+        NameKey key;
+        const std::size_t ne = readName(lt + 1, key);
+        const std::uint32_t bucket = key.hash % kNameBuckets;
+        const std::uint16_t cls = key.loweredSize <= kLongestClassifiedName && key.loweredSize > 0
+                                      ? kClassTable.classOf(key.hash, key.lowered, key.loweredSize)
+                                      : std::uint16_t{0};
         closeImplied(cls, lt);
 
         const NodeId id = newNode(NodeKind::Element, current());
-        m_nodes[id].name = span(lt + 1, ne);
+        m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 1);
         const std::size_t end = parseAttributes(id, ne, false);
         Node& node = m_nodes[id];
         node.startTag = span(lt, end);
         if (!m_terminated || m_selfClosing || (cls & kVoid) != 0) {
             node.endTag = span(end, end);
-            node.endName = node.endTag;
             return end;
         }
         if ((cls & kRawText) != 0) {
@@ -501,7 +569,7 @@ private:
                 break;
             }
             const std::size_t lt = static_cast<const char*>(found) - m_s;
-            if (lt + 1 < m_n && m_s[lt + 1] == '%') {
+            if (jspOpensAt(lt)) {
                 addText(textStart, lt, id);
                 pos = parseJsp(lt, id);
                 textStart = pos;
@@ -511,14 +579,13 @@ private:
                 addText(textStart, lt, id);
                 const std::size_t end = findByte(lt + 2 + name.size(), '>');
                 m_nodes[id].endTag = span(lt, end);
-                m_nodes[id].endName = span(lt + 2, lt + 2 + name.size());
+                m_nodes[id].endNameSize = static_cast<std::uint32_t>(name.size());
                 return end;
             }
             pos = lt + 1;
         }
         addText(textStart, m_n, id);
         m_nodes[id].endTag = span(m_n, m_n);
-        m_nodes[id].endName = m_nodes[id].endTag;
         return m_n;
     }
 
@@ -536,11 +603,10 @@ private:
     }
 
     std::size_t parseEndTag(std::size_t lt) {
-        const std::size_t ne = nameEnd(lt + 2);
+        NameKey key;
+        const std::size_t ne = readName(lt + 2, key);
         const std::size_t end = findByte(ne, '>');
-        char lowered[kLongestClassifiedName + 1];
-        std::size_t loweredSize = 0;
-        const std::uint32_t bucket = bucketOf(lt + 2, ne, lowered, loweredSize);
+        const std::uint32_t bucket = key.hash % kNameBuckets;
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
         if (m_counts[bucket] != 0) {
@@ -553,7 +619,7 @@ private:
         }
         if (match == m_open.size()) {
             const NodeId id = newNode(NodeKind::EndTag, current());
-            m_nodes[id].name = span(lt + 2, ne);
+            m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 2);
             m_nodes[id].startTag = span(lt, end);
             m_nodes[id].endTag = span(end, end);
             return end;
@@ -565,12 +631,12 @@ private:
         --m_counts[m_open.back().bucket];
         m_open.pop_back();
         m_nodes[id].endTag = span(lt, end);
-        m_nodes[id].endName = span(lt + 2, ne);
+        m_nodes[id].endNameSize = static_cast<std::uint32_t>(ne - lt - 2);
         return end;
     }
 
     bool sameName(NodeId id, std::string_view name) const {
-        const Span s = m_nodes[id].name;
+        const Span s = nameOf(m_nodes[id]);
         const std::string_view open(m_s + (s.begin - m_base), s.size());
         return namesEqual(open, name);
     }
@@ -580,7 +646,6 @@ private:
         --m_counts[m_open.back().bucket];
         m_open.pop_back();
         m_nodes[id].endTag = span(at, at);
-        m_nodes[id].endName = m_nodes[id].endTag;
     }
 
     // Closes, at offset at, the open elements that a start tag of class cls ends.
@@ -631,12 +696,13 @@ private:
         }
     }
 
-    std::vector<Node>& m_nodes;
-    std::vector<Attribute>& m_attributes;
+    PageTree::NodeArray& m_nodes;
+    PageTree::AttributeArray& m_attributes;
     const char* m_s;
     std::size_t m_n;
     std::uint32_t m_base;
     NodeId m_root;
+    ParseMode m_mode;
     std::vector<OpenElement> m_open;
     std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
     bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
@@ -650,9 +716,9 @@ bool namesEqual(std::string_view a, std::string_view b) {
 }
 
 void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,
-                       bool rawText) {
-    Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent);
-    parser.run(rawText);
+                       ParseMode mode) {
+    Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent, mode);
+    parser.run();
 }
 
 namespace {

@@ -11,12 +11,17 @@ namespace tp::tree {
 
 class PageTree;
 
+struct ParseMode {
+    bool rawText = false; // the whole text is character data (plus JSP blocks), as SCRIPT's content is
+    bool jsp = true;      // "<%" opens a JSP block; else it is text, as a browser reads it
+};
+
 class PageParser {
 public:
     // Parses text, found in the tree's address space at base, into children of
-    // parent. With rawText the whole text is character data (plus JSP blocks),
-    // as the content of SCRIPT or STYLE is.
-    static void parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent, bool rawText);
+    // parent.
+    static void parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,
+                      ParseMode mode);
 
     // Whether the name is one of the elements whose content is character data.
     [[nodiscard]] static bool isRawTextElement(std::string_view name);

@@ -13,8 +13,10 @@ namespace tp::tree {
 namespace {
 
 enum NodeFlags : std::uint8_t {
-    kDirty = 1,    // the node or something below it was edited: save it piece by piece
-    kDetached = 2, // removed from the document
+    kDirty = 1,      // the node or something below it was edited: save it piece by piece
+    kDetached = 2,   // removed from the document
+    kInserted = 4,   // made by an edit: it has no place in the parsed page
+    kStartMoved = 8, // its start tag was rewritten: where it stood is in m_movedStarts
 };
 
 constexpr auto isSpace = tp::ascii::IsHtmlSpace;
@@ -83,12 +85,13 @@ std::size_t jspEndIn(std::string_view value, std::size_t pos) {
 }
 
 // Visits the bytes of value that lie outside closed JSP blocks; an unclosed
-// "<%" is reported to onOpen (the parser would read on past the value).
+// "<%" is reported to onOpen (the parser would read on past the value). In a
+// page that is not JSP every byte is visited.
 template <typename OnByte, typename OnOpen>
-void scanOutsideJsp(std::string_view value, OnByte onByte, OnOpen onOpen) {
+void scanOutsideJsp(std::string_view value, Markup markup, OnByte onByte, OnOpen onOpen) {
     std::size_t i = 0;
     while (i < value.size()) {
-        if (value[i] == '<' && i + 1 < value.size() && value[i + 1] == '%') {
+        if (markup == Markup::Jsp && value[i] == '<' && i + 1 < value.size() && value[i + 1] == '%') {
             const std::size_t e = jspEndIn(value, i);
             if (e != std::string_view::npos) {
                 i = e;
@@ -112,13 +115,13 @@ struct WrittenValue {
 // keep the quote style where the value allows, switch where only the other
 // quote allows, else write the quote as a character reference. An unclosed
 // "<%" is written with "&lt;" so that it does not swallow the rest of the page.
-WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnquoted) {
+WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnquoted, Markup markup) {
     bool hasDouble = false;
     bool hasSingle = false;
     bool needsQuotes = value.empty();
     bool hasOpenJsp = false;
     scanOutsideJsp(
-        value,
+        value, markup,
         [&](std::size_t, char c) {
             hasDouble = hasDouble || c == '"';
             hasSingle = hasSingle || c == '\'';
@@ -146,7 +149,7 @@ WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnqu
     }
     std::vector<std::pair<std::size_t, const char*>> replacements;
     scanOutsideJsp(
-        value,
+        value, markup,
         [&](std::size_t i, char c) {
             if (c == q) {
                 replacements.emplace_back(i, q == '"' ? "&quot;" : "&#39;");
@@ -166,31 +169,27 @@ WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnqu
 
 } // namespace
 
-PageTree::PageTree(std::string text) : m_source(std::move(text)) {
+PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)), m_markup(markup) {
     if (m_source.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
         throw std::length_error("page too large for the page tree");
     }
     m_sourceSize = static_cast<std::uint32_t>(m_source.size());
-    // Real pages average about one node per 46 bytes and one attribute per 83;
-    // JSP pages have many more. Reserving for dense pages avoids regrowth (the
-    // copies of large node arrays cost more than parsing them); what a page
-    // leaves unused is given back below.
-    m_nodes.reserve(m_source.size() / 16 + 4);
-    m_attributes.reserve(m_source.size() / 32 + 4);
+    // Real pages average about one node per 46 bytes and one attribute per 83,
+    // dense markup one node per 10 bytes and one attribute per 20. Reserving
+    // for dense pages avoids regrowth (copying large node arrays costs more
+    // than parsing them); what a page leaves unwritten is never touched, so it
+    // takes no memory, and giving it back would be one more copy.
+    m_nodes.reserve(m_source.size() / 8 + 4);
+    m_attributes.reserve(m_source.size() / 16 + 4);
     Node& document = m_nodes.emplace_back();
     document.kind = NodeKind::Document;
     document.startTag = {0, 0};
     document.endTag = {m_sourceSize, m_sourceSize};
-    PageParser::parse(*this, m_source, 0, 0, false);
-    for (Node& n : m_nodes) {
-        n.origin = n.startTag.begin;
-    }
-    if (m_nodes.size() < m_nodes.capacity() / 4 * 3) {
-        m_nodes.shrink_to_fit();
-    }
-    if (m_attributes.size() < m_attributes.capacity() / 4 * 3) {
-        m_attributes.shrink_to_fit();
-    }
+    PageParser::parse(*this, m_source, 0, 0, parseMode(false));
+}
+
+ParseMode PageTree::parseMode(bool rawText) const {
+    return ParseMode{rawText, m_markup == Markup::Jsp};
 }
 
 std::string_view PageTree::text(Span span) const {
@@ -257,7 +256,7 @@ std::string_view PageTree::tagName(NodeId id) const {
     case NodeKind::EndTag:
         break;
     }
-    return text(m_nodes[id].name);
+    return text(nameOf(m_nodes[id]));
 }
 
 std::string_view PageTree::startTagText(NodeId id) const {
@@ -268,12 +267,20 @@ std::string_view PageTree::endTagText(NodeId id) const {
     return text(m_nodes[id].endTag);
 }
 
+Span PageTree::tailOf(const Node& n) const {
+    // The start tag after its last attribute, or after its name.
+    const std::uint32_t begin = n.attributeCount != 0
+                                    ? m_attributes[n.firstAttribute + n.attributeCount - 1].whole.end
+                                    : nameOf(n).end;
+    return {begin, n.startTag.end};
+}
+
 bool PageTree::isSelfClosing(NodeId id) const {
     const Node& n = m_nodes[id];
     if (n.kind != NodeKind::Element) {
         return false;
     }
-    const std::string_view tail = text(n.tail);
+    const std::string_view tail = text(tailOf(n));
     return tail.size() >= 2 && tail.substr(tail.size() - 2) == "/>";
 }
 
@@ -444,9 +451,13 @@ bool PageTree::canEditTag(NodeId id) const {
 
 void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name) {
     Node& n = writable(id);
+    if ((n.flags & (kInserted | kStartMoved)) == 0) {
+        m_movedStarts.emplace(id, n.startTag.begin);
+        n.flags |= kStartMoved;
+    }
     std::string out;
     out.reserve(n.startTag.size() + 64);
-    out.append(text({n.startTag.begin, n.name.begin}));
+    out.append(text({n.startTag.begin, nameOf(n).begin}));
     const std::size_t nameAt = out.size();
     out.append(name);
     const std::size_t nameEnd = out.size();
@@ -503,15 +514,13 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         }
         written.push_back(a);
     }
-    const std::size_t tailAt = out.size();
-    out.append(text(n.tail));
+    out.append(text(tailOf(n)));
 
     const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
     m_added.append(out);
     const auto rebase = [&](Span s) { return Span{base + s.begin, base + s.end}; };
     n.startTag = {base, static_cast<std::uint32_t>(base + out.size())};
-    n.name = rebase({static_cast<std::uint32_t>(nameAt), static_cast<std::uint32_t>(nameEnd)});
-    n.tail = {static_cast<std::uint32_t>(base + tailAt), n.startTag.end};
+    n.nameSize = static_cast<std::uint32_t>(nameEnd - nameAt);
     n.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
     n.attributeCount = static_cast<std::uint32_t>(written.size());
     for (Attribute& a : written) {
@@ -540,7 +549,7 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
     // When the page ends inside the start tag (an open quote or JSP block may
     // run to the end), anything written into it could become part of that
     // construct, so the tag only takes removals and renames.
-    const std::string_view tail = text(m_nodes[id].tail);
+    const std::string_view tail = text(tailOf(m_nodes[id]));
     if (tail.empty() || tail.back() != '>') {
         return false;
     }
@@ -564,12 +573,12 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
             if (oldHasValue) {
                 const std::uint32_t leadEnd = old.value.begin - (old.quote != 0 ? 1 : 0);
                 e.lead = std::string(text({old.whole.begin, leadEnd}));
-                const WrittenValue w = writeValue(*value, old.quote, old.quote == 0);
+                const WrittenValue w = writeValue(*value, old.quote, old.quote == 0, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             } else {
                 e.lead = std::string(text({old.whole.begin, old.name.end})) + "=";
-                const WrittenValue w = writeValue(*value, '"', false);
+                const WrittenValue w = writeValue(*value, '"', false, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             }
@@ -578,14 +587,14 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         }
         list[*index] = std::move(e);
     } else {
-        const std::string_view tag = text(m_nodes[id].name);
+        const std::string_view tag = text(nameOf(m_nodes[id]));
         const std::string written = isLowerCaseName(tag) ? lowerCased(name) : std::string(name);
         e.lead = " " + written;
         e.nameOffset = 1;
         e.nameSize = written.size();
         if (value) {
             e.lead += "=";
-            const WrittenValue w = writeValue(*value, '"', false);
+            const WrittenValue w = writeValue(*value, '"', false, m_markup);
             e.quote = w.quote;
             e.value = w.text;
         }
@@ -605,7 +614,29 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         }
         list.push_back(std::move(e));
     }
-    writeStartTag(id, list, text(m_nodes[id].name));
+    if (!readsBack(list)) {
+        return false;
+    }
+    writeStartTag(id, list, text(nameOf(m_nodes[id])));
+    return true;
+}
+
+bool PageTree::readsBack(const std::vector<AttributeEdit>& attributes) const {
+    // An attribute without a value followed, past blanks, by one whose name
+    // starts with "=" (`a =b` written from `a=1 =b`) reads back as one
+    // attribute with a value.
+    for (std::size_t i = 0; i + 1 < attributes.size(); ++i) {
+        const AttributeEdit& e = attributes[i];
+        const bool hasValue =
+            e.verbatim ? (m_attributes[e.index].flags & Attribute::HasValue) != 0 : e.hasValue;
+        const AttributeEdit& next = attributes[i + 1];
+        const bool isJsp = next.verbatim && (m_attributes[next.index].flags & Attribute::Jsp) != 0;
+        const std::string_view nextName = next.verbatim ? text(m_attributes[next.index].name)
+                                                        : std::string_view(next.lead).substr(next.nameOffset);
+        if (!hasValue && !isJsp && !nextName.empty() && nextName.front() == '=') {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -640,7 +671,10 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
         }
     }
     list.erase(list.begin() + *index);
-    writeStartTag(id, list, text(m_nodes[id].name));
+    if (!readsBack(list)) {
+        return false;
+    }
+    writeStartTag(id, list, text(nameOf(m_nodes[id])));
     return true;
 }
 
@@ -649,20 +683,19 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         !isValidTagName(name)) {
         return false;
     }
-    if (text(m_nodes[id].name) == name) {
+    if (text(nameOf(m_nodes[id])) == name) {
         return true;
     }
     Node& n = writable(id);
-    if (!n.endName.empty()) {
-        std::string end(text({n.endTag.begin, n.endName.begin}));
-        const std::size_t nameAt = end.size();
+    if (n.endNameSize != 0) {
+        const Span endName = endNameOf(n);
+        std::string end(text({n.endTag.begin, endName.begin}));
         end.append(name);
-        end.append(text({n.endName.end, n.endTag.end}));
+        end.append(text({endName.end, n.endTag.end}));
         const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
         m_added.append(end);
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        n.endName = {static_cast<std::uint32_t>(base + nameAt),
-                     static_cast<std::uint32_t>(base + nameAt + name.size())};
+        n.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name);
     return true;
@@ -751,8 +784,8 @@ NodeId PageTree::insertMarkup(NodeId anchor, InsertWhere where, std::string_view
     if (source.empty()) {
         return kNoNode;
     }
-    const bool rawText =
-        m_nodes[parent].kind == NodeKind::Element && PageParser::isRawTextElement(text(m_nodes[parent].name));
+    const bool rawText = m_nodes[parent].kind == NodeKind::Element &&
+                         PageParser::isRawTextElement(text(nameOf(m_nodes[parent])));
     const NodeId holder = parseFragment(source, rawText);
     NodeId first = m_nodes[holder].firstChild;
     const NodeId result = first;
@@ -781,7 +814,10 @@ NodeId PageTree::parseFragment(std::string_view source, bool rawText) {
     h.endTag = {static_cast<std::uint32_t>(base + source.size()),
                 static_cast<std::uint32_t>(base + source.size())};
     const std::string_view view = std::string_view(m_added).substr(base - m_sourceSize, source.size());
-    PageParser::parse(*this, view, base, holder, rawText);
+    PageParser::parse(*this, view, base, holder, parseMode(rawText));
+    for (NodeId id = holder; id < m_nodes.size(); ++id) {
+        m_nodes[id].flags |= kInserted;
+    }
     return holder;
 }
 
@@ -790,7 +826,7 @@ bool PageTree::replaceContent(NodeId id, std::string_view source) {
         return false;
     }
     const Node& n = m_nodes[id];
-    if (n.kind != NodeKind::Element || isSelfClosing(id) || PageParser::isVoidElement(text(n.name))) {
+    if (n.kind != NodeKind::Element || isSelfClosing(id) || PageParser::isVoidElement(text(nameOf(n)))) {
         return false;
     }
     for (NodeId child = n.firstChild; child != kNoNode;) {
@@ -878,8 +914,8 @@ std::string PageTree::save() const {
 }
 
 std::size_t PageTree::memoryUsage() const {
-    return m_source.capacity() + m_added.capacity() + m_nodes.capacity() * sizeof(Node) +
-           m_attributes.capacity() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
+    return m_source.capacity() + m_added.capacity() + m_nodes.size() * sizeof(Node) +
+           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
 }
 
 std::string PageTree::innerSource(NodeId id) const {
@@ -901,27 +937,28 @@ std::string PageTree::outerSource(NodeId id) const {
 // --- positions -----------------------------------------------------------------
 
 std::optional<std::uint32_t> PageTree::sourceOffset(NodeId id) const {
-    const std::uint32_t origin = m_nodes[id].origin;
-    if (origin == kNoOffset) {
+    const Node& n = m_nodes[id];
+    if ((n.flags & kInserted) != 0) {
         return std::nullopt;
     }
-    return origin;
+    if ((n.flags & kStartMoved) != 0) {
+        return m_movedStarts.at(id);
+    }
+    return n.startTag.begin;
 }
 
 void PageTree::buildLineStarts() const {
     if (!m_lineStarts.empty()) {
         return;
     }
+    // A line ends at LF, at CR LF, or at a lone CR (as old Mac files have it).
     m_lineStarts.push_back(0);
     const char* s = m_source.data();
-    std::size_t pos = 0;
-    while (pos < m_source.size()) {
-        const void* found = std::memchr(s + pos, '\n', m_source.size() - pos);
-        if (found == nullptr) {
-            break;
+    const std::size_t size = m_source.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == size || s[i + 1] != '\n'))) {
+            m_lineStarts.push_back(static_cast<std::uint32_t>(i + 1));
         }
-        pos = static_cast<const char*>(found) - s + 1;
-        m_lineStarts.push_back(static_cast<std::uint32_t>(pos));
     }
 }
 
@@ -946,8 +983,14 @@ std::optional<std::uint32_t> PageTree::offsetAt(LineColumn position) const {
         return std::nullopt;
     }
     const std::uint32_t start = m_lineStarts[position.line - 1];
-    const std::uint32_t lineEnd =
-        position.line < m_lineStarts.size() ? m_lineStarts[position.line] - 1 : m_sourceSize;
+    std::uint32_t lineEnd = m_sourceSize;
+    if (position.line < m_lineStarts.size()) {
+        // The line break is the line's last column: one byte, or two for CR LF.
+        lineEnd = m_lineStarts[position.line] - 1;
+        if (lineEnd > start && m_source[lineEnd] == '\n' && m_source[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+    }
     const std::uint64_t offset = std::uint64_t{start} + position.column - 1;
     if (offset > lineEnd) {
         return std::nullopt;
@@ -988,7 +1031,7 @@ std::vector<NodeId> PageTree::findAll(std::string_view tagName) const {
 
 NodeId PageTree::htmlElement() const {
     for (NodeId at = nextInOrder(root()); at != kNoNode; at = nextInOrder(at)) {
-        if (m_nodes[at].kind == NodeKind::Element && namesEqual(text(m_nodes[at].name), "html")) {
+        if (m_nodes[at].kind == NodeKind::Element && namesEqual(text(nameOf(m_nodes[at])), "html")) {
             return at;
         }
     }

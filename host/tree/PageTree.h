@@ -9,7 +9,9 @@
 // the content it belonged to) only detaches it; inserted nodes get new ids.
 // Views returned by the read accessors stay valid until the next edit.
 
+#include "host/tree/LargeArrayAllocator.h"
 #include "host/tree/Node.h"
+#include "host/tree/PageParser.h"
 
 #include <optional>
 #include <string>
@@ -22,10 +24,14 @@ namespace tp::tree {
 
 class PageTree {
 public:
-    // Parses text. Pages of 2 GiB and more are not supported (spans are 32-bit
+    using NodeArray = std::vector<Node, LargeArrayAllocator<Node>>;
+    using AttributeArray = std::vector<Attribute, LargeArrayAllocator<Attribute>>;
+
+    // Parses text as markup of that kind; markup that edits add later is read
+    // the same way. Pages of 2 GiB and more are not supported (spans are 32-bit
     // and edits add text after the page); the constructor throws
     // std::length_error for them.
-    explicit PageTree(std::string text);
+    explicit PageTree(std::string text, Markup markup = Markup::Jsp);
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
     PageTree(PageTree&&) noexcept = default;
@@ -137,7 +143,9 @@ public:
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
     [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
-    // Bytes the tree holds: page text, added text, nodes, attributes, line table.
+    [[nodiscard]] Markup markup() const { return m_markup; }
+    // Bytes the tree uses: page text, added text, nodes, attributes, line table
+    // (room reserved for nodes but never written costs address space only).
     [[nodiscard]] std::size_t memoryUsage() const;
 
     // --- positions in the parsed page -----------------------------------------
@@ -180,18 +188,24 @@ private:
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
     void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name);
     bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
+    // Whether a start tag written with these attributes parses back to them.
+    [[nodiscard]] bool readsBack(const std::vector<AttributeEdit>& attributes) const;
     NodeId parseFragment(std::string_view source, bool rawText);
     void unlink(NodeId id);
     void linkBefore(NodeId parent, NodeId before, NodeId child);
     void serialize(NodeId top, bool inner, std::string& out) const;
     void buildLineStarts() const;
+    [[nodiscard]] ParseMode parseMode(bool rawText) const;
+    // The end of a start tag after its last attribute: blanks, "/", ">" or "%>".
+    [[nodiscard]] Span tailOf(const Node& n) const;
 
     std::string m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
-    std::vector<Node> m_nodes;
-    std::vector<Attribute> m_attributes;
-    mutable std::vector<std::uint32_t> m_lineStarts; // built on first use
+    NodeArray m_nodes;
+    AttributeArray m_attributes;
+    mutable std::vector<std::uint32_t> m_lineStarts;         // built on first use
+    std::unordered_map<NodeId, std::uint32_t> m_movedStarts; // parsed start offsets of rewritten start tags
 
     // An index of the attributes of one tag with many of them, so that reading
     // each of them by name or position is not a scan of all. Attribute records
@@ -207,6 +221,7 @@ private:
     mutable AttributeIndex m_attributeIndex;
     bool m_edited = false;
     bool m_xmlSyntax = false;
+    Markup m_markup = Markup::Jsp;
     std::vector<std::pair<NodeId, Node>> m_journal; // old node states, while marks are open
     std::uint32_t m_openMarks = 0;
     std::uint64_t m_rollbacks = 0;

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Selectors over the parsed tree: implied end tags nest as a browser nests them.
         ChoiceCase{"table", nullptr, "table", 2, ""}, ChoiceCase{"td:nth(2)", nullptr, "td", 3, ""},
         ChoiceCase{"td[align=left]", nullptr, "td", 3, ""}, ChoiceCase{"tr p:nth(2)", nullptr, "p", 4, ""},
+        // The outline keeps only the attributes a selector reads, their names ignoring case.
+        ChoiceCase{"TD[ALIGN=left]", nullptr, "td", 3, ""},
+        ChoiceCase{"[ID=cart]", nullptr, "jsp:useBean", 7, ""},
         ChoiceCase{"table.grid#t1 tr td p", nullptr, nullptr, 0, "matches 2 elements (lines 4, 4)"},
         ChoiceCase{"jsp:useBean#cart", nullptr, "jsp:useBean", 7, ""},
         ChoiceCase{"c:forEach b", nullptr, "b", 8, ""}, ChoiceCase{"[import]", nullptr, "%@", 6, ""},
@@ -103,6 +106,25 @@ TEST(TreeOutlineTest, SpansCoverContentAndEndTags) {
         EXPECT_EQ(outline[i].begin, expected[i].begin) << i;
         EXPECT_EQ(outline[i].end, expected[i].end) << i;
     }
+}
+
+// The walk that selection uses keeps only the element and its open ancestors,
+// and stops when asked to.
+TEST(TreeOutlineTest, VisitSeesEachElementWithItsAncestorsOnly) {
+    tp::tree::PageTree tree{std::string("<div><p>a<p>b<i>c</i></div><br>")};
+    std::vector<std::string> seen;
+    VisitOutline(tree, nullptr, [&](const PageOutline& outline, std::size_t index) {
+        std::string path(outline[index].tagName);
+        for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
+            path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
+        EXPECT_EQ(index + 1, outline.Size()) << path;
+        seen.push_back(path);
+        return true;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"div", "div/p", "div/p", "div/p/i", "br"}));
+    int visits = 0;
+    VisitOutline(tree, nullptr, [&](const PageOutline&, std::size_t) { return ++visits < 2; });
+    EXPECT_EQ(visits, 2);
 }
 
 TEST(TreeOutlineTest, DeepNestingIsWalkedWithoutRecursion) {

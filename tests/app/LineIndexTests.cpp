@@ -22,6 +22,26 @@ TEST(LineIndexTest, ParsesPositions) {
     }
 }
 
+// A lone CR ends a line as LF and CR LF do, so --at finds what an editor shows.
+TEST(LineIndexTest, LoneCarriageReturnEndsALine) {
+    const std::string text = "a\rbc\r\nd\ne\r";
+    LineIndex lines(text);
+    EXPECT_EQ(lines.LineCount(), 5);
+    struct Case {
+        int line;
+        int column;
+        std::optional<std::size_t> offset;
+    };
+    for (Case c : {Case{1, 1, 0}, Case{1, 2, 1}, Case{1, 3, std::nullopt}, Case{2, 2, 3}, Case{2, 3, 4},
+                   Case{2, 4, std::nullopt}, Case{3, 1, 6}, Case{4, 1, 8}, Case{5, 1, 10}}) {
+        EXPECT_EQ(lines.OffsetOf({c.line, c.column}), c.offset) << c.line << ":" << c.column;
+        if (c.offset && *c.offset < text.size()) {
+            EXPECT_EQ(lines.PositionOf(*c.offset).line, c.line);
+            EXPECT_EQ(lines.PositionOf(*c.offset).column, c.column);
+        }
+    }
+}
+
 TEST(LineIndexTest, ConvertsBothWays) {
     // Line 2 holds a two-byte and a three-byte character; line 3 ends without a line feed.
     std::string text = "ab\n\xC3\xA9x\xE2\x82\xACy\r\nlast";

@@ -183,8 +183,15 @@ TEST(FormControlPage, DefaultNameCountingStopsAtItsBound) {
     auto* form = new TestFormPage();
     sheet.AddPage(form);
     CString name = "unset";
-    SheetRun run(sheet, {TabOf(sheet, form), std::function<void()>([&] { name = form->Name(); })});
-    EXPECT_EQ(CHTMLFormControlPropertyPage::kMaxDefaultNameCandidates, sheet.asked);
+    long formPages = 0;
+    SheetRun run(sheet, {TabOf(sheet, form), std::function<void()>([&] {
+                             name = form->Name();
+                             for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                 formPages +=
+                                     dynamic_cast<CHTMLFormControlPropertyPage*>(sheet.GetPage(i)) ? 1 : 0;
+                         })});
+    // Each form-control page of the sheet (the element's own and the test's) counts to the bound.
+    EXPECT_EQ(formPages * CHTMLFormControlPropertyPage::kMaxDefaultNameCandidates, sheet.asked);
     EXPECT_TRUE(name.IsEmpty());
 }
 

@@ -62,6 +62,84 @@ const StructureCase kStructureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Pages, StructureTest, ::testing::ValuesIn(kStructureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In a page that is not JSP, "<%" is text as a browser reads it: it no longer
+// hides the elements after it, inside content, tags, values or raw text.
+TEST(PageParserTest, HtmlPagesReadJspOpenersAsText) {
+    const struct {
+        const char* page;
+        const char* jsp;
+        const char* html;
+    } cases[] = {
+        {"<p>50<% off</p><div id=x>y</div>", "p(# %)", "p(#) div(#)"},
+        {"<p>a <%= b %> c</p>", "p(# %= #)", "p(#)"},
+        {"<%@ page x %><b>y</b>", "%@ b(#)", "# b(#)"},
+        {"<input <%= x %>><b>y</b>", "input b(#)", "input # b(#)"},
+        {"<a title=\"<% \" %>\">x</a><b>y</b>", "a(#) b(#)", "a(#) b(#)"},
+        {"<script>a <% b</script><b>y</b>", "script(# %)", "script(#) b(#)"},
+        {"<a<%x>y</a>", "a", "a<%x(# </a>)"},
+    };
+    for (const auto& c : cases) {
+        const PageTree jsp{std::string(c.page)};
+        const PageTree html{std::string(c.page), Markup::Html};
+        EXPECT_EQ(dump(jsp), c.jsp) << c.page;
+        EXPECT_EQ(dump(html), c.html) << c.page;
+        EXPECT_EQ(html.save(), c.page);
+        EXPECT_EQ(html.markup(), Markup::Html);
+    }
+}
+
+// Values written into an HTML page are escaped by HTML's rules alone: a quote
+// inside "<% %>" would end the value there, and an unclosed "<%" is harmless.
+TEST(PageParserTest, ValuesWrittenIntoHtmlPagesIgnoreJspBlocks) {
+    const struct {
+        Markup markup;
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {Markup::Jsp, "<%= \"x\" %>", "<a title=\"<%= \"x\" %>\">"},
+        {Markup::Html, "<%= \"x\" %>", "<a title='<%= \"x\" %>'>"},
+        {Markup::Jsp, "50<% off", "<a title=\"50&lt;% off\">"},
+        {Markup::Html, "50<% off", "<a title=\"50<% off\">"},
+    };
+    for (const auto& c : cases) {
+        PageTree tree{std::string("<a>"), c.markup};
+        const NodeId a = tree.firstChild(tree.root());
+        ASSERT_TRUE(tree.setAttribute(a, "title", c.value));
+        EXPECT_EQ(tree.save(), c.written) << c.value;
+        const PageTree reread{tree.save(), c.markup};
+        EXPECT_EQ(reread.decodedAttributeValue(reread.firstChild(reread.root()), "title"), c.value);
+    }
+}
+
+// Inserted markup is read the way the page is.
+TEST(PageParserTest, InsertedMarkupFollowsThePagesKind) {
+    PageTree tree{std::string("<div></div>"), Markup::Html};
+    const NodeId div = tree.firstChild(tree.root());
+    ASSERT_TRUE(tree.replaceContent(div, "a<%b<i>c</i>"));
+    EXPECT_EQ(dump(tree), "div(# i(#))");
+}
+
+// Tag classes are looked up by hash: every void and raw-text name is found in
+// any case, and names that only begin or end like one are not.
+TEST(PageParserTest, ClassifiesTagNamesInAnyCase) {
+    for (const char* name :
+         {"area", "BASE", "basefont", "bgsound", "Br", "col", "embed", "frame", "hr", "IMG", "input",
+          "keygen", "link", "meta", "param", "source", "track", "wbr", "isindex"}) {
+        EXPECT_TRUE(PageParser::isVoidElement(name)) << name;
+        EXPECT_FALSE(PageParser::isRawTextElement(name)) << name;
+    }
+    for (const char* name : {"script", "STYLE", "TextArea", "title"}) {
+        EXPECT_TRUE(PageParser::isRawTextElement(name)) << name;
+        EXPECT_FALSE(PageParser::isVoidElement(name)) << name;
+    }
+    for (const std::string_view name :
+         std::initializer_list<std::string_view>{"b", "brr", "imgs", "scrip", "scripts", "", "blockquotes",
+                                                 std::string_view("br\0", 3), "div", "x-br"}) {
+        EXPECT_FALSE(PageParser::isVoidElement(name)) << name;
+        EXPECT_FALSE(PageParser::isRawTextElement(name)) << name;
+    }
+}
+
 TEST(PageParserTest, KeepsNulBytesAndInvalidUtf8) {
     const std::string page("<p a=\"\0\xff\">\xc3\x28\0<b\0>x</p>", 23);
     const PageTree tree{page};
@@ -164,6 +242,22 @@ TEST(PageParserTest, LineAndColumnOfNodes) {
     EXPECT_EQ(tree.innermostTagAt(*tree.offsetAt({2, 3})), tree.findAll("body").at(0));
     EXPECT_FALSE(tree.offsetAt({2, 40}));
     EXPECT_FALSE(tree.offsetAt({9, 1}));
+}
+
+// Lines end at LF, CR LF or a lone CR; the break is the line's last column.
+TEST(PageParserTest, LinesEndAtEveryKindOfLineBreak) {
+    const PageTree tree{std::string("<a>\r<b>\r\n<i>\n<u>")};
+    const char* names[] = {"a", "b", "i", "u"};
+    for (std::uint32_t line = 1; line <= 4; ++line) {
+        const NodeId id = tree.findAll(names[line - 1]).at(0);
+        EXPECT_EQ(tree.lineColumn(id)->line, line) << names[line - 1];
+        EXPECT_EQ(tree.lineColumn(id)->column, 1u);
+        EXPECT_EQ(tree.innermostTagAt(*tree.offsetAt({line, 2})), id);
+    }
+    EXPECT_EQ(tree.offsetAt({1, 4}), 3u); // the lone CR
+    EXPECT_FALSE(tree.offsetAt({1, 5}));
+    EXPECT_EQ(tree.offsetAt({2, 4}), 7u); // CR LF counts as one column
+    EXPECT_FALSE(tree.offsetAt({2, 5}));
 }
 
 TEST(PageParserTest, DecodedValuesFollowBrowserRules) {

@@ -158,6 +158,21 @@ TEST(PageTreeEditTest, RefusesEditsThatWouldNotReadBack) {
     EXPECT_EQ(tree.save(), tree.sourceText());
 }
 
+// An attribute named "=..." after one that would lose its value would become
+// that value (found by the edit fuzzer): such edits are refused.
+TEST(PageTreeEditTest, RefusesEditsThatWouldJoinAnAttributeNamedLikeAValue) {
+    for (const auto markup : {Markup::Jsp, Markup::Html}) {
+        PageTree tree{std::string("<f id=\"1\"\f=x a x=1 =y>"), markup};
+        const NodeId f = tree.firstChild(tree.root());
+        EXPECT_FALSE(tree.setBareAttribute(f, "id"));
+        EXPECT_FALSE(tree.removeAttribute(f, "x"));
+        EXPECT_FALSE(tree.isEdited());
+        EXPECT_TRUE(tree.setAttribute(f, "id", "2"));
+        EXPECT_TRUE(tree.removeAttribute(f, "a"));
+        EXPECT_EQ(tree.save(), "<f id=\"2\"\f=x x=1 =y>");
+    }
+}
+
 TEST(PageTreeEditTest, NodeIdsStayValidAcrossEdits) {
     PageTree tree{std::string("<div><p id=a>1</p><p id=b>2</p></div>")};
     const auto ps = tree.findAll("p");

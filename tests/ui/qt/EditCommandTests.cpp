@@ -242,8 +242,10 @@ TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes)
     int activeAfter = -1;
     const int exitCode = EditTable([&](QtDisplay& display) {
         display.AddStep([&] { qttest::ClickOn(qttest::WidgetOf(display, qttest::Labelled("Width"))); });
-        display.AddStep(
-            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+        // Past the Inline Styles tab to the Advanced tab.
+        for (int i = 0; i < 2; ++i)
+            display.AddStep(
+                [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); });
         display.AddStep([&] {
             HWND sheet = mfc::ActiveModalWindow();
             auto tab = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
@@ -259,8 +261,9 @@ TEST_F(EditCommandTest, CtrlTabSwitchesTabsAndTheAdvancedGridShowsTheAttributes)
         });
     });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(activeAfter, 1);
-    EXPECT_TRUE(rows.contains("CLASS=banner")) << rows.join(", ").toStdString();
+    EXPECT_EQ(activeAfter, 2);
+    // CLASS belongs to the Inline Styles tab: the grid holds its entry row only.
+    EXPECT_EQ(rows, QStringList{"(new)="}) << rows.join(", ").toStdString();
     EXPECT_EQ(ReadFile(m_page), m_original);
 }
 
@@ -366,7 +369,9 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
     const int exitCode = EditTable([&](QtDisplay& display) {
-        display.AddStep([&] { key(Qt::Key_Tab, Qt::ControlModifier); });
+        // Backwards from the first tab round to the last, the Advanced tab; the Inline Styles tab, never
+        // opened, leaves CLASS to the grid.
+        display.AddStep([&] { key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); });
         // The keyboard alone: Tab to the tab bar, on to the grid; F2 edits the
         // focused cell (the entry row's name), Escape closes that editor only.
         display.AddStep([&] { key(Qt::Key_Tab); });

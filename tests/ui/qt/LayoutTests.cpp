@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "host/styles/CStyleEditorDialog.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/ResourceModule.h"
 #include "tests/ui/qt/QtTestSupport.h"
@@ -134,14 +135,17 @@ namespace {
 struct TemplateCase {
     int id;
     double points;
+    // A template of the host's own dialogs, which are not in the resources (id 0).
+    const mfc::DialogTemplate* host = nullptr;
 };
 
 std::vector<TemplateCase> EveryTemplate() {
     std::vector<TemplateCase> cases;
-    for (const auto& [id, dialog] : tagprops::ResourceModule().Dialogs()) {
-        for (double points : {9.0, 12.0, 16.0}) {
+    for (double points : {9.0, 12.0, 16.0}) {
+        for (const auto& [id, dialog] : tagprops::ResourceModule().Dialogs()) {
             cases.push_back({id, points});
         }
+        cases.push_back({0, points, &CStyleEditorDialog::Template()});
     }
     return cases;
 }
@@ -157,7 +161,8 @@ TEST_P(TemplateLayoutTest, ControlsSitInTheirGroupsAndInColumns) {
     QFont font = QApplication::font();
     font.setPointSizeF(GetParam().points);
     QApplication::setFont(font);
-    const mfc::DialogTemplate* source = tagprops::ResourceModule().FindDialog(GetParam().id);
+    const mfc::DialogTemplate* source =
+        GetParam().host ? GetParam().host : tagprops::ResourceModule().FindDialog(GetParam().id);
     ASSERT_NE(source, nullptr);
     // A page's template shown as a dialog of its own.
     mfc::DialogTemplate shown = *source;
@@ -186,8 +191,9 @@ TEST_P(TemplateLayoutTest, ControlsSitInTheirGroupsAndInColumns) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateLayoutTest, ::testing::ValuesIn(EveryTemplate()),
                          [](const ::testing::TestParamInfo<TemplateCase>& info) {
-                             return "dialog" + std::to_string(info.param.id) + "_" +
-                                    std::to_string(static_cast<int>(info.param.points)) + "pt";
+                             return (info.param.host ? std::string("styleEditor")
+                                                     : "dialog" + std::to_string(info.param.id)) +
+                                    "_" + std::to_string(static_cast<int>(info.param.points)) + "pt";
                          });
 
 } // namespace

@@ -71,20 +71,68 @@ QString FileName(const QString& name, int tab, const QString& caption) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: tagprops_screenshots OUT_DIR NAME PAGE [SELECTION] [MODE]\n");
+        std::fprintf(stderr,
+                     "usage: tagprops_screenshots OUT_DIR NAME [--style-editor] PAGE [SELECTION] [MODE]\n");
         return 2;
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
+    // --style-editor: the picture of the style editor, opened from the Inline Styles tab, instead of the
+    // tabs.
+    const bool styleEditor = std::string(argv[3]) == "--style-editor";
     std::vector<std::string> arguments = {"edit"};
-    for (int i = 3; i < argc; ++i) {
+    for (int i = styleEditor ? 4 : 3; i < argc; ++i) {
         arguments.emplace_back(argv[i]);
     }
     QtDisplay::EnsureApplication();
     QDir().mkpath(outDir);
 
     int problems = 0;
+    // Saves the active modal window framed, and reports the layout problems of `content`.
+    auto save = [&](QtDisplay& display, HWND window, HWND content, const QString& file) {
+        display.Flush();
+        QApplication::processEvents();
+        QWidget* widget = display.WidgetOf(window);
+        if (!widget || !Framed(*widget).save(file)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+            ++problems;
+            return;
+        }
+        std::printf("%s\n", qPrintable(file));
+        for (const auto& problem : tagprops::qt::CheckLayout(display, display.WidgetOf(content))) {
+            std::printf("  %s: %s\n", qPrintable(problem.what), qPrintable(problem.detail));
+            ++problems;
+        }
+    };
     tagprops::qt::SetWindowDisplaySetup([&](QtDisplay& display) {
+        if (styleEditor) {
+            display.AddStep([&display] {
+                HWND sheet = mfc::ActiveModalWindow();
+                auto tab = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
+                QWidget* control = display.WidgetOf(tab);
+                QTabBar* bar = control ? control->findChild<QTabBar*>() : nullptr;
+                for (int i = 0; bar && i < bar->count(); ++i) {
+                    if (bar->tabText(i) == "Inline Styles") {
+                        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+                    }
+                }
+            });
+            display.AddStep([&display] {
+                HWND sheet = mfc::ActiveModalWindow();
+                auto page = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                for (HWND child : mfc::ChildWindows(page)) {
+                    if (mfc::WindowText(child) == "&Edit..." && display.WidgetOf(child)) {
+                        QTest::mouseClick(display.WidgetOf(child), Qt::LeftButton);
+                    }
+                }
+            });
+            display.AddStep([&] {
+                HWND editor = mfc::ActiveModalWindow();
+                save(display, editor, editor, QDir(outDir).filePath(name + "-style-editor.png"));
+                ::SendMessage(editor, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+            return;
+        }
         display.AddStep([&] {
             HWND sheet = mfc::ActiveModalWindow();
             auto tab = reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));

@@ -1,0 +1,60 @@
+#pragma once
+// The Inline Styles page's bound control: the element's style class (CLASS) or inline style (STYLE), or
+// neither. The list holds a blank entry, whose item data is the inline style text, and the class selectors
+// of the document's style sheets, each with its rule's CSS text as item data. Writes go straight to the
+// element, so the style editor's changes to the live element and the page's own writes meet in one place.
+
+#include "controls/AttributeComboCtrl.h"
+#include "platform/com/CComPtr.h"
+#include "platform/mshtml/IHTMLDocument2.h"
+
+#include <list>
+
+struct IQXHtmlItem;
+
+class CStyleClassComboCtrl : public CAttributeComboCtrl {
+    DECLARE_DYNAMIC(CStyleClassComboCtrl)
+
+public:
+    enum Mode { kClassMode = 0, kInlineMode = 1, kNoneMode = 2 };
+
+    CStyleClassComboCtrl();
+
+    UINT GetAttributeNameID() override;
+    UINT GetDefaultStringID() override;
+    CString GetControlValue() override;
+    void InitControl() override;
+    void LoadFromTag(BOOL bUpdateControl) override;
+    void SaveToTag() override;
+    BOOL IsModified() override;
+
+    int GetMode() const { return m_nMode; }
+    void SetMode(int mode) { m_nMode = mode; }
+    // The CSS text kept with an entry: item 0 the inline style, others their class rule.
+    CString GetEntryText(int index) const;
+    void SetInlineStyle(const char* text) { m_strInlineStyle = text; }
+
+    // STYLE (bStyle) or CLASS of the element, written or removed directly.
+    void Write(BOOL bStyle, const char* value);
+    void Remove(BOOL bStyle);
+    // Undoes what the style editor did to the live element since loading (the page's Cancel).
+    void Revert();
+
+private:
+    [[nodiscard]] CString Read(BOOL bStyle);
+    // The page tree's item of the element, in either view; null when there is none.
+    [[nodiscard]] IQXHtmlItem* SourceItem();
+    void AddClassesOf(IHTMLDocument2* document);
+
+    int m_nMode = kNoneMode;
+    BOOL m_bHadStyle = FALSE;
+    BOOL m_bHadClass = FALSE;
+    CString m_strOriginalStyle; // as Read gives them
+    CString m_strOriginalClass;
+    CString m_strOriginalStyleSource; // as written in the page
+    CString m_strOriginalClassSource;
+    BOOL m_bSourceHadStyle = FALSE;
+    BOOL m_bSourceHadClass = FALSE;
+    CString m_strInlineStyle;   // item 0's data
+    std::list<CString> m_rules; // the class entries' data (stable addresses)
+};
