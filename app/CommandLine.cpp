@@ -38,6 +38,32 @@ void AddPageOptions(CLI::App& command, Options& options) {
         ->type_name("N");
 }
 
+// run's change preview and batch: --diff, --each over further pages and folders.
+void AddBatchOptions(CLI::App& run, Options& options) {
+    run.add_option("MORE", options.morePages,
+                   "with --each: further pages, or folders of .html, .htm and .jsp "
+                   "pages (searched recursively)")
+        ->type_name("PAGE|DIR...");
+    run.add_flag("--diff", options.diff, "print the unified diff of what the run would change; save nothing");
+    run.add_flag("--each", options.each,
+                 "run the script once for every element --select matches, on every page given");
+    run.add_option("--jobs", options.jobs,
+                   "with --each: pages processed at once (default: one per processor)")
+        ->check(CLI::Range(1, 256))
+        ->type_name("N");
+}
+
+// What the batch options need of the others; empty when they fit.
+std::string CheckBatchOptions(const Options& options) {
+    if (!options.each && !options.morePages.empty())
+        return "more than one page needs --each";
+    if (options.each && !options.select)
+        return "--each needs --select SELECTOR";
+    if (options.each && options.out)
+        return "--each writes its summary to standard output; --out is not taken with it";
+    return {};
+}
+
 } // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -68,6 +94,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     run->add_option("--out", options.out, "write the transcript to this file instead of standard output")
         ->type_name("FILE");
     run->add_flag("--json", options.json, "write the transcript as one JSON object");
+    AddBatchOptions(*run, options);
     run->footer("Script: one action a line, # starts a comment. CONTROL is #N (dialog item N), \"LABEL\"\n"
                 "(the control after that static text), OK, Cancel, Apply or Help.\n"
                 "  tab CAPTION|N                     set CONTROL TEXT\n"
@@ -119,6 +146,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         options.command = Command::Edit;
     else
         options.command = Command::Run;
+    if (std::string batchError = CheckBatchOptions(options); !batchError.empty()) {
+        result.error = "tagprops: " + batchError + "\nRun 'tagprops run --help' for usage.\n";
+        result.exitCode = kExitUsageError;
+        return result;
+    }
     result.options = std::move(options);
     return result;
 }

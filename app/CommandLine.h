@@ -24,6 +24,13 @@ struct Options {
     std::string script; // run: a file, or "-" for standard input
     std::optional<std::string> out;
     bool json = false;
+    // run: print the unified diff of what the run would make and save nothing.
+    bool diff = false;
+    // run --each: the script once for every element --select matches, on the
+    // page and on every further page or folder (folders recurse).
+    bool each = false;
+    std::vector<std::string> morePages;
+    int jobs = 0; // --each: pages processed at once; 0: one for each processor
 };
 
 // What parsing the command line gave: options to run, or an exit code with

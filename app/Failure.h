@@ -10,6 +10,9 @@ namespace tagprops::app {
 struct Failure {
     int exitCode = kExitUsageError;
     std::string message;
+
+    // The message without the program's name in front, for a line of a transcript.
+    std::string Reason() const { return message.substr(message.rfind("tagprops: ", 0) == 0 ? 10 : 0); }
 };
 
 } // namespace tagprops::app

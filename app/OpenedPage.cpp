@@ -2,10 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
+#include "app/UnifiedDiff.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
 #include "host/styles/IStyleEditor.h"
+#include "host/taglib/TagLibraryResolver.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -27,6 +30,23 @@ OpenedPage::~OpenedPage() {
 }
 
 std::optional<Failure> OpenedPage::Open(const Options& options) {
+    if (auto failure = Read(options))
+        return failure;
+    ElementChoice choice = ChooseElement(options, m_doc->Tree());
+    if (!choice.node)
+        return Failure{kExitUsageError, "tagprops: " + choice.error};
+    m_node = *choice.node;
+    // A library that cannot be read is worth a note when its tag is the one being edited.
+    std::string_view tagName =
+        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
+    m_openNotes.clear();
+    for (const tp::taglib::LibraryNote& note : m_libraryNotes)
+        if (tagName.starts_with(note.prefix + ":"))
+            m_openNotes.push_back(note.text);
+    return std::nullopt;
+}
+
+std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
@@ -40,14 +60,19 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
                                            jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
-    ElementChoice choice = ChooseElement(options, m_doc->Tree());
-    if (!choice.node)
-        return Failure{kExitUsageError, "tagprops: " + choice.error};
-    m_node = *choice.node;
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
+    // The tags of the page's tag libraries are known from their descriptors.
+    m_openNotes.clear();
+    m_libraryNotes.clear();
+    if (!jsp) {
+        tp::tags::PageTagDefinitions::Set({});
+        return std::nullopt;
+    }
+    m_libraryNotes = tp::taglib::LoadPageTagLibraries(m_doc->Tree(), fs::path(options.page),
+                                                      options.site ? fs::path(*options.site) : fs::path());
     return std::nullopt;
 }
 
@@ -55,6 +80,12 @@ std::string OpenedPage::CurrentText() const {
     // The editor stores the server data of the page in it before the text is saved.
     m_doc->StoreServerData();
     return m_doc->CurrentText();
+}
+
+std::string OpenedPage::Diff(const std::string& path) const {
+    if (!Changed())
+        return {};
+    return UnifiedDiff(m_doc->FileText(), CurrentText(), path, path);
 }
 
 bool OpenedPage::Changed() const {

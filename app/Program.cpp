@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
+#include "app/BatchRun.h"
 #include "app/OpenedPage.h"
 #include "app/ScriptActionSource.h"
+#include "app/ScriptDrive.h"
 #include "app/ScriptParser.h"
 #include "app/SheetInspector.h"
 #include "app/SheetReport.h"
@@ -50,6 +52,8 @@ std::optional<Failure> OpenPageAndBuildSheet(const Options& options, OpenedPage&
                                              std::unique_ptr<SheetRun>& run) {
     if (auto failure = page.Open(options))
         return failure;
+    for (const std::string& note : page.OpenNotes())
+        std::cerr << "note: " << note << "\n";
     run = std::make_unique<SheetRun>(options, page);
     return run->Build();
 }
@@ -135,7 +139,7 @@ void PrintSaveNotes(const OpenedPage& page) {
 
 // A failed save in a run: the transcript ends in the error, not in a result.
 Failure SaveError(Failure failure, Transcript& transcript) {
-    std::string reason = failure.message.substr(failure.message.rfind("tagprops: ", 0) == 0 ? 10 : 0);
+    std::string reason = failure.Reason();
     transcript.SetError(reason);
     return Failure{failure.exitCode, "error: " + reason};
 }
@@ -209,6 +213,8 @@ int RunScript(const Options& options) {
         PrintFailure({kExitUsageError, "error: " + scriptError.Describe()});
         return kExitUsageError;
     }
+    if (options.each)
+        return RunBatch(options, *script);
 
     OpenedPage page;
     std::unique_ptr<SheetRun> sheetRun;
@@ -217,34 +223,20 @@ int RunScript(const Options& options) {
     SheetRun& run = *sheetRun;
 
     Transcript transcript;
-    CHTMLTagPropertySheet& sheet = run.Sheet();
-    ScriptActionSource source(*script, [&](const ScriptAction&) {
-        SheetState state = InspectSheet(sheet);
-        transcript.AddDump(SheetReportText(state), SheetReportJson(state));
-    });
-    mfc::HeadlessDisplay display(source);
-    display.SetMessageBoxListener(
-        [&transcript](const mfc::MessageBoxRecord& box) { transcript.AddMessage(box.text); });
-    int result = IDCANCEL;
-    {
-        mfc::DisplayScope scope(display);
-        if (auto failure = run.DoModal(result))
-            return Fail(*failure);
-    }
-    transcript.SetResult(result == IDOK);
+    DriveResult driven;
+    if (auto failure = DriveSheet(run, *script, transcript, driven))
+        return Fail(*failure);
 
     std::optional<Failure> failure;
-    std::optional<mfc::ActionFailure> refused = display.Failure();
-    // Actions after the sheet closed could not run: the script is wrong.
-    if (!refused && !source.Finished())
-        refused = mfc::ActionFailure{source.FirstLineLeft(), "the sheet has closed; this action and those "
-                                                             "after it cannot run"};
+    const std::optional<mfc::ActionFailure>& refused = driven.scriptError;
     if (refused) {
         transcript.SetError("line " + std::to_string(refused->line) + ": " + refused->reason);
         failure =
             Failure{kExitUsageError, "error: line " + std::to_string(refused->line) + ": " + refused->reason};
     } else if (!run.SyncError().empty()) {
         failure = SaveError({kExitFileError, run.SyncError() + "; the page was not saved"}, transcript);
+    } else if (options.diff) {
+        transcript.SetDiff(page.Diff(options.page));
     } else if (page.Changed()) {
         // The sheet wrote to the page: save it, once, after the run.
         failure = page.Save(options.page);
@@ -264,7 +256,7 @@ int RunScript(const Options& options) {
         return Fail(*failure);
     // The sheet refused an OK or Apply and was cancelled: the change asked
     // for was not made (an Apply that succeeded before it was saved).
-    if (result != IDOK && sheet.GetFailedPassCount() > 0)
+    if (driven.refused)
         return kExitRefused;
     return kExitOk;
 }

@@ -39,6 +39,8 @@ std::string Transcript::ToText() const {
         out += "saved: " + *m_saved + "\n";
     if (m_result && !m_error)
         out += "result: " + *m_result + "\n";
+    if (m_diff)
+        out += *m_diff;
     return out;
 }
 
@@ -56,6 +58,8 @@ nlohmann::ordered_json Transcript::ToJson() const {
         json["error"] = *m_error;
     else
         json["result"] = m_result ? nlohmann::ordered_json(*m_result) : nlohmann::ordered_json(nullptr);
+    if (m_diff)
+        json["diff"] = *m_diff;
     return json;
 }
 

@@ -18,12 +18,14 @@ public:
     void SetSaved(std::string path) { m_saved = std::move(path); }
     void SetResult(bool ok) { m_result = ok ? "OK" : "Cancel"; }
     void SetError(std::string error) { m_error = std::move(error); }
+    // run --diff: what the run would change (empty: nothing), in place of saving.
+    void SetDiff(std::string diff) { m_diff = std::move(diff); }
 
     const std::vector<std::string>& Messages() const { return m_messages; }
     bool HasError() const { return m_error.has_value(); }
 
-    // "message: ...", dumps, "saved: ...", "result: ..." lines; the error is not
-    // part of it (the program prints it to the error stream).
+    // "message: ...", dumps, "saved: ...", "result: ..." lines, then the diff;
+    // the error is not part of it (the program prints it to the error stream).
     std::string ToText() const;
     nlohmann::ordered_json ToJson() const;
 
@@ -41,6 +43,7 @@ private:
     std::optional<std::string> m_saved;
     std::optional<std::string> m_result;
     std::optional<std::string> m_error;
+    std::optional<std::string> m_diff;
 };
 
 } // namespace tagprops::app

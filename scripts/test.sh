@@ -2,7 +2,8 @@
 # The whole test suite, from a fresh clone: installs what is missing, builds and
 # runs every test in the default build, then again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs each fuzz target for a fixed number of
-# iterations.
+# iterations. After the default build it makes the Debian packages and checks
+# them unpacked (tests/install/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,6 +20,11 @@ for preset in default asan; do
   fi
   echo "== $preset tests"
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    # The .deb of this build, unpacked into a temporary root and run from there.
+    echo "== package"
+    tests/install/check_package.sh build/default
+  fi
 done
 
 echo "== fuzz smoke run"

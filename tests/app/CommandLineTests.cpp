@@ -70,5 +70,32 @@ TEST(CommandLineTest, HelpIsPrintedForTheCommandAsked) {
     }
 }
 
+TEST(CommandLineTest, BatchOptionsTakeSeveralPagesOnlyWithEach) {
+    CommandLineResult batch = ParseCommandLine({"run", "a.html", "site", "b.jsp", "--select", "img", "--each",
+                                                "--diff", "--jobs", "4", "--script", "s"});
+    ASSERT_TRUE(batch.options) << batch.error;
+    EXPECT_EQ(batch.options->page, "a.html");
+    EXPECT_EQ(batch.options->morePages, (std::vector<std::string>{"site", "b.jsp"}));
+    EXPECT_TRUE(batch.options->each);
+    EXPECT_TRUE(batch.options->diff);
+    EXPECT_EQ(batch.options->jobs, 4);
+
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } refused[] = {
+        {{"run", "a.html", "b.html", "--select", "img", "--script", "s"}, "more than one page needs --each"},
+        {{"run", "a.html", "--each", "--at", "1:1", "--script", "s"}, "--each needs --select"},
+        {{"run", "a.html", "--each", "--select", "img", "--out", "o", "--script", "s"}, "--out is not taken"},
+        {{"show", "a.html", "b.html"}, "not expected: b.html"},
+    };
+    for (const auto& c : refused) {
+        CommandLineResult result = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(result.options) << c.error;
+        EXPECT_EQ(result.exitCode, kExitUsageError);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
 } // namespace
 } // namespace tagprops::app

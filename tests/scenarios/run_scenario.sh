@@ -4,6 +4,8 @@
 # case's `cmd` file, and compares
 #   - the page with expected.<ext> (absent: the page must be byte-identical to
 #     the case's own copy),
+#   - every other site file with expected/<file> (absent: byte-identical; a
+#     run --each over several pages or a folder changes more than one),
 #   - the output (standard output and error together) with expected.out
 #     (absent: not compared),
 #   - the exit code with expected.exit (absent: 0).
@@ -50,16 +52,37 @@ if [ ${#args[@]} -eq 0 ]; then
 fi
 page=${args[0]}
 ext=${page##*.}
+# A folder first (run --each over a site): its pages are site files like any other.
+if [ -d "$case_dir/$page" ]; then
+  page=
+fi
 
 (cd "$work" && "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
 code=$?
 
+# The site files of the case: everything but the case's own files.
+site_files() {
+  (cd "$case_dir" && find . -type f ! -name cmd ! -name script ! -name 'expected.*' ! -path './expected/*' |
+    sed 's|^\./||' | sort)
+}
+
 if [ "${TAGPROPS_REGENERATE:-}" = 1 ]; then
-  if [ ! -e "$work/$page" ] || cmp -s "$case_dir/$page" "$work/$page"; then
+  if [ -z "$page" ]; then
+    :
+  elif [ ! -e "$work/$page" ] || cmp -s "$case_dir/$page" "$work/$page"; then
     rm -f "$case_dir/expected.$ext"
   else
     cp "$work/$page" "$case_dir/expected.$ext"
   fi
+  # Other pages a run changed (run --each over several pages or a folder).
+  rm -rf "$case_dir/expected"
+  while IFS= read -r file; do
+    [ "$file" = "$page" ] && continue
+    if ! cmp -s "$case_dir/$file" "$work/$file"; then
+      mkdir -p "$case_dir/expected/$(dirname "$file")"
+      cp "$work/$file" "$case_dir/expected/$file"
+    fi
+  done < <(site_files)
   cp "$temp/out" "$case_dir/expected.out"
   if [ "$code" -eq 0 ]; then
     rm -f "$case_dir/expected.exit"
@@ -73,7 +96,9 @@ fi
 failed=0
 expected_page=$case_dir/expected.$ext
 [ -f "$expected_page" ] || expected_page=$case_dir/$page
-if [ ! -e "$expected_page" ]; then
+if [ -z "$page" ]; then
+  :
+elif [ ! -e "$expected_page" ]; then
   # A case about a page that does not exist: the run must not create it.
   if [ -e "$work/$page" ]; then
     echo "scenario $name: the run created $page"
@@ -84,6 +109,17 @@ elif ! cmp -s "$expected_page" "$work/$page"; then
   diff -a -u --label "expected" --label "actual" "$expected_page" "$work/$page"
   failed=1
 fi
+# Every other site file: as expected/FILE says, else as it was.
+while IFS= read -r file; do
+  [ "$file" = "$page" ] && continue
+  expected_file=$case_dir/expected/$file
+  [ -f "$expected_file" ] || expected_file=$case_dir/$file
+  if ! cmp -s "$expected_file" "$work/$file"; then
+    echo "scenario $name: $file differs from ${expected_file#"$case_dir/"}"
+    diff -a -u --label "expected" --label "actual" "$expected_file" "$work/$file"
+    failed=1
+  fi
+done < <(site_files)
 if [ -f "$case_dir/expected.out" ] && ! cmp -s "$case_dir/expected.out" "$temp/out"; then
   echo "scenario $name: the output differs from expected.out"
   diff -a -u --label "expected.out" --label "actual output" "$case_dir/expected.out" "$temp/out"

@@ -1,0 +1,104 @@
+# What `cmake --install` puts in place, and the Debian package CPack makes of it:
+#   runtime (package tagprops): the program, its man page, the desktop entry;
+#   development (package tagprops-dev): the component's static libraries and
+#   headers and a CMake package config, so that an editor can
+#     find_package(tagprops)
+#     target_link_libraries(editor PRIVATE tagprops::tagprops tagprops::qt)
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(TP_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tagprops)
+set(TP_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/tagprops)
+
+install(TARGETS tagprops_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tagprops.1 ${PROJECT_BINARY_DIR}/packaging/tagprops.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/tagprops.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tagprops.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
+
+# The libraries the component and its Qt display are made of: everything they
+# link, found by walking their link interfaces (the program's own libraries
+# and the build tools stay out).
+function(tp_collect_libraries out)
+  set(pending ${ARGN})
+  set(found)
+  while(pending)
+    list(POP_FRONT pending name)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" name "${name}")
+    if(NOT TARGET ${name} OR name IN_LIST found)
+      continue()
+    endif()
+    get_target_property(imported ${name} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    list(APPEND found ${name})
+    get_target_property(links ${name} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(tp_exported tagprops)
+if(TAGPROPS_BUILD_QT)
+  list(APPEND tp_exported tp_qt)
+  set_target_properties(tp_qt PROPERTIES EXPORT_NAME qt)
+endif()
+tp_collect_libraries(tp_exported_libraries ${tp_exported})
+install(TARGETS ${tp_exported_libraries} EXPORT tagpropsTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}/tagprops COMPONENT development
+        INCLUDES DESTINATION ${TP_INCLUDE_DIR})
+foreach(library IN LISTS tp_exported_libraries)
+  target_include_directories(${library} INTERFACE $<INSTALL_INTERFACE:${TP_INCLUDE_DIR}>)
+endforeach()
+
+# Headers keep the paths the code includes them by ("sheet/HTMLTagPropertySheet.h").
+foreach(folder platform host framework controls server jsp pages sheet res ui)
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} DESTINATION ${TP_INCLUDE_DIR} COMPONENT development
+            FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+  endif()
+endforeach()
+install(DIRECTORY ${PROJECT_BINARY_DIR}/generated/ DESTINATION ${TP_INCLUDE_DIR} COMPONENT development
+        FILES_MATCHING PATTERN "*.h")
+
+install(EXPORT tagpropsTargets NAMESPACE tagprops:: DESTINATION ${TP_CMAKE_DIR} COMPONENT development)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/packaging/tagpropsConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/packaging/tagpropsConfig.cmake INSTALL_DESTINATION ${TP_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/packaging/tagpropsConfigVersion.cmake
+                                 COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/tagpropsConfig.cmake
+              ${PROJECT_BINARY_DIR}/packaging/tagpropsConfigVersion.cmake
+        DESTINATION ${TP_CMAKE_DIR} COMPONENT development)
+
+# The Debian packages, from the build as it is: `cpack --config CPackConfig.cmake`
+# in the build folder installs what was built and packs it; nothing is compiled.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tagprops)
+set(CPACK_PACKAGE_VENDOR "tagprops developers")
+set(CPACK_PACKAGE_CONTACT "tagprops developers <tagprops@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "property sheets for the elements of HTML and JSP pages")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tagprops)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime development)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+# The program without its debug information (static libraries keep theirs).
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tagprops)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION web)
+# The shared libraries the program links (Qt, fontconfig, uriparser, the C++
+# runtime) come from dpkg-shlibdeps; what it loads at run time is named here.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "qt6-image-formats-plugins, libqt6svg6, shared-mime-info, fonts-dejavu-core")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME tagprops-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+    "tagprops (= ${PROJECT_VERSION}), qt6-base-dev, libfontconfig-dev, liburiparser-dev")
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "the tagprops program: show, edit and run property sheets of page elements")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "the tagprops component and its Qt display, for embedding in an editor")
+include(CPack)

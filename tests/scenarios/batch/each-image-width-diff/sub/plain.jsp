@@ -1,0 +1,2 @@
+<%@ page contentType="text/html" %>
+<p>no images here</p>
