@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
 #include "app/UnifiedDiff.h"
+#include "host/design/CDesignDocument.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
@@ -48,18 +49,19 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
 
 std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
+    CDesignDocument::RegisterDocumentClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
     m_stamp = page.stamp;
-    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text));
+    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
+    tp::tree::Markup markup = jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html;
+    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text), markup);
     if (!decoded.result)
         return Failure{kExitFileError,
                        "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
     m_encoding = decoded.encoding;
-    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
-                                           jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page), markup);
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
@@ -89,6 +91,9 @@ std::string OpenedPage::Diff(const std::string& path) const {
 }
 
 bool OpenedPage::Changed() const {
+    // The server data first: in the design view the sheet changes only the
+    // page's model, which reaches the tree when it is stored.
+    m_doc->StoreServerData();
     return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 
