@@ -26,4 +26,6 @@ shot row examples/site/index.html --select "tr:nth(2)"
 shot cell examples/site/index.html --select "td:nth(1)"
 shot heading examples/site/index.html --select h1
 shot span --style-editor examples/site/index.html --select "span:nth(2)"
+# The page outline: TABLE chosen, the IMG filter, an edit and its "Show changes" view.
+"$build/tests/ui/qt/tagprops_outline_screenshots" "$out" examples/site/index.html table img WIDTH 50% || status=1
 exit $status

@@ -55,7 +55,11 @@ OutlineWindow::OutlineWindow(const tp::tree::PageTree& tree, std::string pageNam
     m_tree->setUniformRowHeights(true); // rows are not measured one by one
     m_tree->setAllColumnsShowFocus(true);
     m_tree->header()->setStretchLastSection(false);
+    // Fixed widths: measuring the rows would read every expanded element.
     m_tree->header()->setSectionResizeMode(OutlineModel::NamesColumn, QHeaderView::Stretch);
+    const int digit = m_tree->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_tree->setColumnWidth(OutlineModel::TagColumn, 22 * digit);
+    m_tree->setColumnWidth(OutlineModel::LineColumn, 8 * digit);
     m_tree->setAccessibleName(QStringLiteral("Elements"));
     m_tree->installEventFilter(this);
 
