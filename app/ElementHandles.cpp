@@ -2,6 +2,10 @@
 
 #include "host/design/CDesignDocument.h"
 #include "host/doc/CQXHTMLDoc.h"
+#include "host/doc/HostServices.h"
+#include "host/jsp/JspPlaceholderMapping.h"
+#include "host/tags/PageTagDefinitions.h"
+#include "host/tags/TagTable.h"
 #include "host/tree/CQXHtmlItem.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/mshtml/MsHtml.h"
@@ -47,6 +51,13 @@ bool ElementHandles::MakeDesign(CQXHTMLDoc& doc, unsigned node, std::string& err
     if (!m_impl->designDocument) {
         error = "the design view of the page could not be built";
         return false;
+    }
+    if (tp::doc::HostContext::TargetType() == tp::doc::kJspTarget) {
+        // The JSP constructs show as the placeholders the JSP pages edit.
+        m_impl->designDocument->Model().addMapping(
+            std::make_unique<tp::jsp::JspPlaceholderMapping>([](std::string_view name) {
+                return tp::tags::TagTable::Instance().Find(name) || tp::tags::PageTagDefinitions::Find(name);
+            }));
     }
     m_impl->element = m_impl->designDocument->ElementOf(node);
     if (!m_impl->element) {

@@ -3,10 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/ElementChoice.h"
 #include "app/UnifiedDiff.h"
+#include "host/design/CDesignDocument.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/doc/HostServices.h"
 #include "host/doc/PageFile.h"
 #include "host/styles/IStyleEditor.h"
+#include "host/taglib/TagLibraryResolver.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "platform/text/Ascii.h"
 
 #include <cctype>
@@ -34,27 +37,44 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
     if (!choice.node)
         return Failure{kExitUsageError, "tagprops: " + choice.error};
     m_node = *choice.node;
+    // A library that cannot be read is worth a note when its tag is the one being edited.
+    std::string_view tagName =
+        m_doc->Tree().isTag(m_node) ? m_doc->Tree().tagName(m_node) : std::string_view();
+    m_openNotes.clear();
+    for (const tp::taglib::LibraryNote& note : m_libraryNotes)
+        if (tagName.starts_with(note.prefix + ":"))
+            m_openNotes.push_back(note.text);
     return std::nullopt;
 }
 
 std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
+    CDesignDocument::RegisterDocumentClass();
     tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
     if (!page.result)
         return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
     m_stamp = page.stamp;
-    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text));
+    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
+    tp::tree::Markup markup = jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html;
+    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text), markup);
     if (!decoded.result)
         return Failure{kExitFileError,
                        "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
     m_encoding = decoded.encoding;
-    bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page),
-                                           jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html);
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page), markup);
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
         tp::doc::HostContext::SetSiteRoot(*options.site);
+    // The tags of the page's tag libraries are known from their descriptors.
+    m_openNotes.clear();
+    m_libraryNotes.clear();
+    if (!jsp) {
+        tp::tags::PageTagDefinitions::Set({});
+        return std::nullopt;
+    }
+    m_libraryNotes = tp::taglib::LoadPageTagLibraries(m_doc->Tree(), fs::path(options.page),
+                                                      options.site ? fs::path(*options.site) : fs::path());
     return std::nullopt;
 }
 
@@ -71,6 +91,9 @@ std::string OpenedPage::Diff(const std::string& path) const {
 }
 
 bool OpenedPage::Changed() const {
+    // The server data first: in the design view the sheet changes only the
+    // page's model, which reaches the tree when it is stored.
+    m_doc->StoreServerData();
     return m_doc->Tree().isEdited() && CurrentText() != m_doc->FileText();
 }
 

@@ -7,6 +7,7 @@
 #include "app/Failure.h"
 #include "host/doc/PageEncoding.h"
 #include "host/doc/PageFile.h"
+#include "host/taglib/TagLibraryResolver.h"
 #include "platform/com/Unknown.h"
 
 #include <optional>
@@ -52,14 +53,19 @@ public:
     bool ChangedOnDisk() const { return m_changedOnDisk; }
     // What the last save could not keep of the file (owner, group, mode, attributes).
     const std::vector<std::string>& SaveNotes() const { return m_saveNotes; }
+    // What opening found wrong without failing: tag libraries that could not be read.
+    const std::vector<std::string>& OpenNotes() const { return m_openNotes; }
 
 private:
     CComPtr<CQXHTMLDoc> m_doc;
     unsigned m_node = 0;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
+    // The tag libraries of the page that could not be read, by prefix.
+    std::vector<tp::taglib::LibraryNote> m_libraryNotes;
     bool m_changedOnDisk = false;
     std::vector<std::string> m_saveNotes;
+    std::vector<std::string> m_openNotes;
 };
 
 // Whether the file name makes the page a JSP page (the default target then).

@@ -53,6 +53,8 @@ std::optional<Failure> OpenPageAndBuildSheet(const Options& options, OpenedPage&
                                              std::unique_ptr<SheetRun>& run) {
     if (auto failure = page.Open(options))
         return failure;
+    for (const std::string& note : page.OpenNotes())
+        std::cerr << "note: " << note << "\n";
     run = std::make_unique<SheetRun>(options, page);
     return run->Build();
 }

@@ -132,6 +132,13 @@ CString CSelfCloseCheckCtrl::GetDefaultValue() {
     return LoadStringOrThrow(IDS_VAL_START);
 }
 
+CString CSelfCloseCheckCtrl::GetTagValue() {
+    CString value;
+    if (IHTMLTagPropertySheet* sheet = GetSheet())
+        (void)sheet->GetAttributeValue(GetAttributeName(), value);
+    return value;
+}
+
 // ---- FRAMEBORDER --------------------------------------------------------------
 
 CFrameBorderCheckCtrl::CFrameBorderCheckCtrl(int nYesState, int nDefaultState)

@@ -94,6 +94,8 @@ public:
     UINT GetValueStringID(int nState) override;
     CString GetDefaultValue() override;
     BOOL RemovesDefaultValue() override { return FALSE; }
+    // "START" is kept as the baseline: the form is always written, so showing it is no change.
+    CString GetTagValue() override;
 };
 
 // FRAMEBORDER of frames and framesets: YES/1 and NO/0; an unchanged box keeps

@@ -45,6 +45,9 @@ public:
     void NoteLoaded();
 
     void SetDefaultValueID(UINT id);
+    // The value the control shows becomes the one it compares with: a page that
+    // shows the stored value in another form does not count that as a change.
+    void TakeShownValueAsBaseline() { m_strBaseline = GetControlValue(); }
     void SetRequiresValue(BOOL bRequires) { m_bRequiresValue = bRequires; }
     void SetRemovesDefaultValue(BOOL bRemoves) { m_bRemovesDefaultValue = bRemoves; }
     void ActivateAndFocus(CHTMLTagPropertyPage* page);

@@ -34,8 +34,8 @@ void CGridPropPage::OnIdleUpdate() {
 
 void CGridPropPage::DoDataExchange(CDataExchange* pDX) {
     CHTMLTagPropertyPage::DoDataExchange(pDX);
-    // The parameter grids refresh their name lists here when saving; they come
-    // with the server-side pages and override this.
+    // The pages of the server data grids refresh the sheet's name lists in
+    // their own exchange, after this one, when saving.
 }
 
 BOOL CGridPropPage::OnInitDialog() {

@@ -1,19 +1,22 @@
 #include "pages/InlineStylesPropPage.h"
 
 #include "framework/HostAccess.h"
-#include "host/design/CDesignDocument.h"
 #include "host/styles/IStyleEditor.h"
 #include "host/tree/IQXHtmlItem.h"
-#include "host/tree/PageTree.h"
+#include "host/ui/WaitWithMessageLoop.h"
 #include "platform/com/ClassRegistry.h"
+#include "platform/com/MemoryStream.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/ResourceModule.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLStyle.h"
+#include "platform/text/Ascii.h"
 #include "res/styles.h"
 
 IMPLEMENT_DYNAMIC(CInlineStylesPropPage, CHTMLTagPropertyPage)
+
+std::chrono::milliseconds CInlineStylesPropPage::s_previewWaitLimit = kDefaultWaitLimit;
 
 namespace {
 // {6D2A64D6-0AC2-11D2-9918-0060B01A9234}
@@ -91,6 +94,9 @@ void CInlineStylesPropPage::OnCancel() {
     CHTMLTagPropertyPage::OnCancel();
 }
 
+// The copy lives in an off-screen document of the browser engine, loaded from the element's source text
+// without scripts or controls. The wait for it is bounded; whatever state it has then, the run goes on and
+// fails quietly when the copy is not there.
 CComPtr<IHTMLElement> CInlineStylesPropPage::BuildPreviewElement() {
     IQXHtmlItem* item = GetIQXHtmlItem();
     IHTMLTagPropertySheet* sheet = GetSheet();
@@ -103,11 +109,30 @@ CComPtr<IHTMLElement> CInlineStylesPropPage::BuildPreviewElement() {
     // An item without an end tag is copied without one.
     std::string text = "<body>" + startTag.ToUtf8() + std::string(sheet->GetInnerText().GetString()) +
                        endTag.ToUtf8() + "</body>";
-    std::filesystem::path folder = std::filesystem::path(sheet->GetFullPath().GetString()).parent_path();
-    CComPtr<CDesignDocument> document =
-        CDesignDocument::Create(std::make_shared<tp::tree::PageTree>(std::move(text)), folder);
+    CComPtr<IStream> stream;
+    if (FAILED(com::CreateMemoryStreamOf(text, stream)))
+        return nullptr;
+    CComPtr<IHTMLDocument2> document;
+    if (FAILED(document.CoCreateInstance(CLSID_HTMLDocument, nullptr, CLSCTX_INPROC_SERVER)) || !document)
+        return nullptr;
+    CComQIPtr<IOleObject> object(document);
+    CComQIPtr<IOleControl> control(document);
+    CComQIPtr<IConnectionPointContainer> container(document);
+    CComQIPtr<IPersistStreamInit> persist(document);
+    if (!object || !control || !container || !persist || FAILED(object->SetClientSite(m_site)) ||
+        FAILED(control->OnAmbientPropertyChange(DISPID_AMBIENT_DLCONTROL)) ||
+        FAILED(container->FindConnectionPoint(IPropertyNotifySink::iid, &m_previewPoint)) ||
+        !m_previewPoint ||
+        FAILED(m_previewPoint->Advise(static_cast<IPropertyNotifySink*>(m_site.Get()), &m_dwPreviewCookie)))
+        return nullptr;
+    m_previewDocument = document;
+    m_bPreviewReady = false;
+    if (FAILED(persist->Load(stream)))
+        return nullptr;
+    if (!m_bPreviewReady)
+        (void)WaitWithMessageLoop([this] { return m_bPreviewReady; }, s_previewWaitLimit);
     CComPtr<IHTMLElement> body;
-    if (!document || FAILED(document->get_body(&body)) || !body)
+    if (FAILED(document->get_body(&body)) || !body)
         return nullptr;
     CComPtr<IDispatch> all;
     if (FAILED(body->get_all(&all)) || !all)
@@ -122,8 +147,11 @@ CComPtr<IHTMLElement> CInlineStylesPropPage::BuildPreviewElement() {
     CComPtr<IDispatch> first;
     if (FAILED(elements->item(index, index, &first)) || !first)
         return nullptr;
-    m_previewDocument = document.Get();
     return CComQIPtr<IHTMLElement>(first);
+}
+
+void CInlineStylesPropPage::SetPreviewWaitLimit(std::chrono::milliseconds limit) {
+    s_previewWaitLimit = limit;
 }
 
 // Runs the host's style editor on the element (design view) or on its copy (source view). Any failure ends
@@ -138,7 +166,7 @@ void CInlineStylesPropPage::OnEdit() {
         element = m_previewElement;
     }
     if (!element)
-        return;
+        return ReleaseEditor();
     CComPtr<IUnknown> unknown;
     if (FAILED(CoCreateInstance(CLSID_StyleEditor, nullptr, CLSCTX_ALL, IUnknown::iid,
                                 reinterpret_cast<void**>(&unknown))) ||
@@ -186,6 +214,13 @@ void CInlineStylesPropPage::OnChanged(DISPID dispID) {
     case kEditorClosed:
         ReleaseEditor();
         break;
+    case DISPID_READYSTATE: {
+        CComBSTR state;
+        if (m_previewDocument && SUCCEEDED(m_previewDocument->get_readyState(&state)) &&
+            tp::ascii::EqualsNoCase(state.ToUtf8(), "complete"))
+            m_bPreviewReady = true;
+        break;
+    }
     default:
         break;
     }
@@ -197,6 +232,10 @@ void CInlineStylesPropPage::ReleaseEditor() {
     m_editorPoint = nullptr;
     m_dwEditorCookie = 0;
     m_styleEditor = nullptr;
+    if (m_previewPoint)
+        m_previewPoint->Unadvise(m_dwPreviewCookie);
+    m_previewPoint = nullptr;
+    m_dwPreviewCookie = 0;
     m_previewDocument = nullptr;
     m_previewElement = nullptr;
 }

@@ -8,6 +8,8 @@
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Edit.h"
 
+#include <chrono>
+
 class CInlineStylesPropPage : public CHTMLTagPropertyPage {
     DECLARE_DYNAMIC(CInlineStylesPropPage)
 
@@ -29,8 +31,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 public:
-    // A notification of the style editor: 200 changed, 202 applied, 203 closed.
+    // A notification of the style editor (200 changed, 202 applied, 203 closed) or of the preview
+    // document (its ready state).
     void OnChanged(DISPID dispID);
+    // How long an edit in the source view waits for its preview document (tests shorten it).
+    static void SetPreviewWaitLimit(std::chrono::milliseconds limit);
 
 private:
     [[nodiscard]] CString PreviewText() const;
@@ -48,5 +53,9 @@ private:
     CComPtr<IConnectionPoint> m_editorPoint;
     DWORD m_dwEditorCookie = 0;
     CComPtr<IHTMLDocument2> m_previewDocument;
+    CComPtr<IConnectionPoint> m_previewPoint;
+    DWORD m_dwPreviewCookie = 0;
+    bool m_bPreviewReady = false;
+    static std::chrono::milliseconds s_previewWaitLimit;
     CComPtr<IHTMLElement> m_previewElement;
 };

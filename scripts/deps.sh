@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins libqt6svg6 shared-mime-info libfontconfig-dev fonts-dejavu-core
-  liburiparser-dev nlohmann-json3-dev libcli11-dev
+  liburiparser-dev nlohmann-json3-dev libcli11-dev libzip-dev
   libgumbo-dev libmodest-dev libxml2-dev
   xvfb xauth
 )

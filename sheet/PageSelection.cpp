@@ -97,6 +97,11 @@ bool IsJSPTarget(const PageSelectionContext& context) {
     return context.isJSPTarget && context.isJSPTarget();
 }
 
+// A standard action or tag-library tag opened from the source of a JSP page.
+bool IsJSPActionTag(const PageSelectionContext& context) {
+    return context.tagName.Find(':') > 0 && IsJSPTarget(context);
+}
+
 bool IsObject(const PageSelectionContext& context) {
     return context.tagGUID == tagguid::kObject;
 }
@@ -179,6 +184,9 @@ std::optional<MainPageChoice> ChooseMainPage(const PageSelectionContext& context
     }
     if (IsJspScriptingConstruct(context))
         return std::nullopt;
+    // The tag list gives a type to the tags it defines; the others are unknown tags.
+    if (IsJSPActionTag(context))
+        return Page(g.IsEmpty() ? PageClass::JSPUnk : PageClass::JSP);
     return Page(PageClass::Generic);
 }
 
@@ -231,7 +239,7 @@ AdditionalPages ChooseAdditionalPages(const PageSelectionContext& context, PageC
 }
 
 bool HasInlineStylesPage(const PageSelectionContext& context) {
-    if (context.tagGUID == tagguid::kDirective || IsJspScriptingConstruct(context))
+    if (context.tagGUID == tagguid::kDirective || IsJspScriptingConstruct(context) || IsJSPActionTag(context))
         return false;
     if (IsObject(context) || context.tagName.CompareNoCase("OBJECT") == 0) {
         CString classId = Read(context, "CLASSID");

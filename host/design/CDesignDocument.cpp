@@ -6,6 +6,8 @@
 #include "host/design/CDesignTxtRange.h"
 #include "host/tree/CQXHtmlItem.h"
 #include "host/tree/PageTree.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/MemoryStream.h"
 
 using tp::design::DesignContext;
 using tp::design::DesignModel;
@@ -149,3 +151,94 @@ std::pair<DesignModel*, NodeId> NodeOfElement(IHTMLElement* element) {
 }
 
 } // namespace tp::design
+
+void CDesignDocument::RegisterDocumentClass() {
+    static const bool registered = [] {
+        com::RegisterClassFactory(CLSID_HTMLDocument,
+                                  [](IUnknown* outer, REFIID riid, void** ppv) -> HRESULT {
+                                      if (outer)
+                                          return CLASS_E_NOAGGREGATION;
+                                      CComPtr<CDesignDocument> document =
+                                          Create(std::make_shared<tp::tree::PageTree>(std::string()), {});
+                                      document->m_readyState = "uninitialized";
+                                      return document->QueryInterface(riid, ppv);
+                                  });
+        return true;
+    }();
+    (void)registered;
+}
+
+HRESULT CDesignDocument::get_readyState(BSTR* p) {
+    return tp::design::PutBstr(p, m_readyState);
+}
+
+void CDesignDocument::SetReadyState(const char* state) {
+    if (m_readyState == state)
+        return;
+    m_readyState = state;
+    if (m_connection)
+        m_connection->Fire(DISPID_READYSTATE);
+}
+
+// Parses the stream's text as the document's page. Parsing is immediate, so the document is complete when
+// Load returns; its sinks hear of it before then.
+HRESULT CDesignDocument::Load(IStream* pStm) {
+    if (!pStm)
+        return E_POINTER;
+    std::string text;
+    if (HRESULT hr = com::ReadAllBytes(pStm, text); FAILED(hr))
+        return hr;
+    SetReadyState("loading");
+    std::filesystem::path folder = m_context->model.pageFolder();
+    m_context->document = nullptr;
+    m_context = std::make_shared<DesignContext>(
+        DesignModel(std::make_shared<tp::tree::PageTree>(std::move(text)), std::move(folder)));
+    m_context->document = this;
+    SetReadyState("complete");
+    return S_OK;
+}
+
+HRESULT CDesignDocument::InitNew() {
+    SetReadyState("complete");
+    return S_OK;
+}
+
+HRESULT CDesignDocument::SetClientSite(IOleClientSite* pClientSite) {
+    m_site = pClientSite;
+    return S_OK;
+}
+
+HRESULT CDesignDocument::GetClientSite(IOleClientSite** ppClientSite) {
+    if (!ppClientSite)
+        return E_POINTER;
+    *ppClientSite = CComPtr<IOleClientSite>(m_site).Detach();
+    return S_OK;
+}
+
+HRESULT CDesignDocument::OnAmbientPropertyChange(DISPID dispID) {
+    if (dispID != DISPID_AMBIENT_DLCONTROL || !m_site)
+        return S_OK;
+    CComQIPtr<IDispatch> ambient(m_site);
+    if (!ambient)
+        return S_OK;
+    VARIANT result;
+    VariantInit(&result);
+    if (SUCCEEDED(ambient->Invoke(DISPID_AMBIENT_DLCONTROL, IID_IDispatch, LOCALE_USER_DEFAULT,
+                                  DISPATCH_PROPERTYGET, nullptr, &result, nullptr, nullptr)) &&
+        result.vt == VT_I4)
+        m_nDownloadControl = result.lVal;
+    VariantClear(&result);
+    return S_OK;
+}
+
+HRESULT CDesignDocument::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) {
+    if (!ppCP)
+        return E_POINTER;
+    *ppCP = nullptr;
+    if (riid != IPropertyNotifySink::iid)
+        return CONNECT_E_NOCONNECTION;
+    if (!m_connection)
+        m_connection = com::MakeComObject<com::PropertyNotifyConnection>();
+    *ppCP = CComPtr<IConnectionPoint>(m_connection.Get()).Detach();
+    return S_OK;
+}

@@ -3,6 +3,7 @@
 #include "host/design/DesignObject.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "host/tree/TreeState.h"
+#include "platform/com/ConnectionPoints.h"
 #include "platform/mshtml/MsHtml.h"
 
 #include <filesystem>
@@ -15,7 +16,9 @@ class PageTree;
 // The design view's document over a page tree. It shares the tree: every change made through it or its
 // elements is an edit of that tree, which the page's document saves.
 class CDesignDocument final
-    : public tp::design::DesignObject<IHTMLDocument2, IHTMLWindow2, IHTMLOptionElementFactory> {
+    : public tp::design::DesignObject<IHTMLDocument2, IHTMLWindow2, IHTMLOptionElementFactory,
+                                      IPersistStreamInit, IOleObject, IOleControl,
+                                      IConnectionPointContainer> {
 public:
     // pageFolder: where page-relative URLs (images, style sheets) are resolved.
     static CComPtr<CDesignDocument> Create(std::shared_ptr<tp::tree::PageTree> tree,
@@ -50,11 +53,30 @@ public:
     HRESULT create(VARIANT text, VARIANT value, VARIANT defaultSelected, VARIANT selected,
                    IHTMLOptionElement** option) override;
 
+    // The document class of the class registry (CLSID_HTMLDocument): empty until loaded from a stream.
+    static void RegisterDocumentClass();
+    HRESULT get_readyState(BSTR* p) override;
+    HRESULT Load(IStream* pStm) override;
+    HRESULT InitNew() override;
+    HRESULT SetClientSite(IOleClientSite* pClientSite) override;
+    HRESULT GetClientSite(IOleClientSite** ppClientSite) override;
+    HRESULT OnAmbientPropertyChange(DISPID dispID) override;
+    HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override;
+    // The download-control flags the client site gave, 0 before it was asked. The engine runs no scripts,
+    // Java or controls whatever they say.
+    [[nodiscard]] LONG DownloadControl() const { return m_nDownloadControl; }
+
 private:
+    void SetReadyState(const char* state);
+
     explicit CDesignDocument(std::shared_ptr<tp::design::DesignContext> context);
     ~CDesignDocument() override;
 
     std::shared_ptr<tp::design::DesignContext> m_context;
+    std::string m_readyState = "complete";
+    CComPtr<IOleClientSite> m_site;
+    CComPtr<com::PropertyNotifyConnection> m_connection;
+    LONG m_nDownloadControl = 0;
 };
 
 namespace tp::design {

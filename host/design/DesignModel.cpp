@@ -276,7 +276,10 @@ AttributeValue DesignModel::getAttribute(NodeId id, std::string_view name) const
     std::optional<std::string> text = attributeText(id, name);
     if (!text)
         return result;
-    switch (ClassifyAttribute(tagName(id), name)) {
+    // A mapped element's attributes are the construct's own texts, whatever HTML makes of their names.
+    AttributeKind kind =
+        (!m_mappings.empty() && mappingOf(id)) ? AttributeKind::String : ClassifyAttribute(tagName(id), name);
+    switch (kind) {
     case AttributeKind::Boolean:
         result.type = AttributeValue::Type::Boolean;
         result.boolean = true;

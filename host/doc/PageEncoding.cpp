@@ -315,16 +315,21 @@ FileResult Refused(const std::string& why) {
 
 } // namespace
 
-std::string PageEncoding::DeclaredName(std::string_view bytes) {
-    if (std::string jsp = JspDeclaration(bytes); !jsp.empty())
-        return jsp;
+std::string PageEncoding::DeclaredName(std::string_view bytes, tree::Markup markup) {
+    // The page directive may stand anywhere in a JSP page, so finding it
+    // reads the whole page; an HTML page has none.
+    if (markup == tree::Markup::Jsp) {
+        if (std::string jsp = JspDeclaration(bytes); !jsp.empty())
+            return jsp;
+    }
     if (std::string xml = XmlDeclaration(bytes); !xml.empty())
         return xml;
     return MetaDeclaration(bytes);
 }
 
-DecodedPage PageEncoding::Decode(std::string bytes) {
+DecodedPage PageEncoding::Decode(std::string bytes, tree::Markup markup) {
     DecodedPage page;
+    page.encoding.m_markup = markup;
     std::string_view view = bytes;
     if (view.substr(0, 3) == "\xEF\xBB\xBF") {
         page.text = std::move(bytes);
@@ -339,7 +344,7 @@ DecodedPage PageEncoding::Decode(std::string bytes) {
         }
         page.text = Utf16Text(view.substr(2), page.encoding.m_kind);
     } else {
-        Resolved resolved = Resolve(DeclaredName(view));
+        Resolved resolved = Resolve(DeclaredName(view, markup));
         if (!resolved.kind) {
             page.result = Refused("it is written in the encoding \"" + resolved.name +
                                   "\", which tagprops cannot handle");
@@ -378,7 +383,7 @@ EncodedPage PageEncoding::Encode(std::string text) const {
         page.bytes = std::move(text);
         return page;
     }
-    Resolved resolved = Resolve(DeclaredName(text));
+    Resolved resolved = Resolve(DeclaredName(text, m_markup));
     if (!resolved.kind) {
         page.result =
             Refused("it now declares the encoding \"" + resolved.name + "\", which tagprops cannot write");

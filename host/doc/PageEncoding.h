@@ -4,8 +4,8 @@
 // this turns the file's bytes into that text when a page is opened and the
 // text back into the file's encoding when it is saved.
 //
-// The encoding is what the page says: a byte-order mark, else a JSP page
-// directive's pageEncoding or contentType charset, else an XML declaration,
+// The encoding is what the page says: a byte-order mark, else (in a JSP page)
+// a page directive's pageEncoding or contentType charset, else an XML declaration,
 // else a META charset or http-equiv Content-Type in the first 1024 bytes,
 // else UTF-8. UTF-8 pages pass through untouched (bytes that are not UTF-8
 // included). UTF-16 pages need their byte-order mark. Every other encoding is
@@ -15,6 +15,7 @@
 // numeric character reference (&#8364;).
 
 #include "host/doc/PageFile.h"
+#include "host/tree/Node.h"
 
 #include <string>
 #include <string_view>
@@ -28,9 +29,10 @@ class PageEncoding {
 public:
     enum class Kind { Utf8, Utf16LE, Utf16BE, Converted };
 
-    // Finds the page's encoding and decodes its bytes.
+    // Finds the page's encoding and decodes its bytes. Only a JSP page reads
+    // its page directive: in an HTML page "<%@" is text.
     [[nodiscard("a page in an encoding that cannot be handled has no text")]] static DecodedPage
-    Decode(std::string bytes);
+    Decode(std::string bytes, tree::Markup markup = tree::Markup::Jsp);
 
     // The bytes to save for the page's text. The text's own declaration is
     // read again, so a page whose declared encoding was changed is saved in the
@@ -43,10 +45,11 @@ public:
     const std::string& Name() const { return m_name; }
 
     // The encoding the page's bytes declare, as written there ("" for none).
-    static std::string DeclaredName(std::string_view bytes);
+    static std::string DeclaredName(std::string_view bytes, tree::Markup markup = tree::Markup::Jsp);
 
 private:
     Kind m_kind = Kind::Utf8;
+    tree::Markup m_markup = tree::Markup::Jsp;
     std::string m_name = "UTF-8";
 };
 

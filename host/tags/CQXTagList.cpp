@@ -1,6 +1,7 @@
 #include "host/tags/CQXTagList.h"
 
 #include "host/tags/CQXTag.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "host/tags/TagTable.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
@@ -13,9 +14,15 @@ CQXTagList::CQXTagList() {
 CQXTag* CQXTagList::FindTag(std::string_view name) const {
     const auto& table = tp::tags::TagTable::Instance();
     const tp::tags::TagDef* def = table.Find(name);
-    if (!def)
+    if (def)
+        return m_tags[static_cast<size_t>(def - table.Tags().data())].Get();
+    const tp::tags::TagDef* library = tp::tags::PageTagDefinitions::Find(name);
+    if (!library)
         return nullptr;
-    return m_tags[static_cast<size_t>(def - table.Tags().data())].Get();
+    auto made = m_libraryTags.find(library);
+    if (made == m_libraryTags.end())
+        made = m_libraryTags.emplace(library, com::MakeComObject<CQXTag>(*library)).first;
+    return made->second.Get();
 }
 
 HRESULT CQXTagList::GetTag(BSTR name, IQXTag** ppTag) {

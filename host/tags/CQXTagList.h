@@ -7,6 +7,7 @@
 #include "host/tags/IQXTagList.h"
 #include "platform/com/Unknown.h"
 
+#include <map>
 #include <vector>
 
 class CQXTagList final : public com::ComObject<IQXTagList> {
@@ -23,4 +24,6 @@ public:
 
 private:
     std::vector<CComPtr<CQXTag>> m_tags; // in table order
+    // The definitions of the page's tag libraries, made when first asked for.
+    mutable std::map<const tp::tags::TagDef*, CComPtr<CQXTag>> m_libraryTags;
 };

@@ -3,6 +3,7 @@
 #include "host/tags/CQXAttributeList.h"
 #include "host/tags/CQXTag.h"
 #include "host/tags/CQXTagList.h"
+#include "host/tags/PageTagDefinitions.h"
 #include "host/tags/TagTable.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ClassRegistry.h"
@@ -38,7 +39,10 @@ HRESULT CQXTagService::GetTagGUID(BSTR tagName, BSTR* pGuid) {
     if (!pGuid)
         return E_POINTER;
     *pGuid = nullptr;
-    const tp::tags::TagDef* def = tp::tags::TagTable::Instance().Find(com::BstrToUtf8(tagName));
+    std::string name = com::BstrToUtf8(tagName);
+    const tp::tags::TagDef* def = tp::tags::TagTable::Instance().Find(name);
+    if (!def)
+        def = tp::tags::PageTagDefinitions::Find(name);
     if (!def)
         return S_FALSE;
     *pGuid = com::AllocBstr(std::string_view(def->guid));

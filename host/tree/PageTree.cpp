@@ -588,7 +588,9 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         list[*index] = std::move(e);
     } else {
         const std::string_view tag = text(nameOf(m_nodes[id]));
-        const std::string written = isLowerCaseName(tag) ? lowerCased(name) : std::string(name);
+        // A prefixed tag (jsp:useBean, c:out) is XML: its attribute names are case-sensitive.
+        const bool xmlName = tag.find(':') != std::string_view::npos;
+        const std::string written = isLowerCaseName(tag) && !xmlName ? lowerCased(name) : std::string(name);
         e.lead = " " + written;
         e.nameOffset = 1;
         e.nameSize = written.size();

@@ -470,10 +470,14 @@ int CSimpleGrid::MeasureItem(int) {
 
 void CSimpleGrid::EditCell(int nRow, int nColumn) {
     EndEdit(TRUE);
-    if (nRow < 0 || nRow >= RawRowCount() || nColumn < 0 || nColumn >= GetColumnCount() ||
-        !ColIsEditable(nColumn))
+    if (nRow < 0 || nRow >= RawRowCount() || nColumn < 0 || nColumn >= GetColumnCount())
         return;
+    // The row is selected first: whether a cell can be edited, and with which
+    // editor, may depend on its row (ColIsEditable and GetColType ask of the
+    // selected row).
     SelectRow(nRow);
+    if (!ColIsEditable(nColumn))
+        return;
     std::unique_ptr<CWnd> editor = NewGridCtrlEx(nRow, nColumn);
     if (!editor || !editor->GetSafeHwnd())
         return;
@@ -640,6 +644,8 @@ mfc::InputResult CSimpleGrid::AutomateGrid(mfc::GridVerb verb, int row, int colu
     }
     if (row < 0 || row >= RawRowCount())
         return InputResult::Refused("the grid has no row " + std::to_string(row));
+    // As a click on the cell does, the row is selected before its cell is tried.
+    SelectRow(row);
     if (column < 0 || column >= GetColumnCount() || !ColIsEditable(column))
         return InputResult::Refused("column " + std::to_string(column) + " of the grid cannot be edited");
     EditCell(row, column);

@@ -44,6 +44,19 @@ struct IOleObject : IUnknown {
     virtual HRESULT GetClientSite(IOleClientSite** ppClientSite) = 0;
 };
 
+struct IOleControl : IUnknown {
+    static constexpr IID iid = com::GuidLiteral("{B196B288-BAB4-101A-B69C-00AA00341D07}");
+    // The container tells the object that an ambient property changed; the object asks its client site.
+    virtual HRESULT OnAmbientPropertyChange(DISPID dispID) = 0;
+};
+
+struct IStream;
+struct IPersistStreamInit : IUnknown {
+    static constexpr IID iid = com::GuidLiteral("{7FD52380-4E07-101B-AE2D-08002B2EC713}");
+    virtual HRESULT Load(IStream* pStm) = 0;
+    virtual HRESULT InitNew() = 0;
+};
+
 namespace com {
 
 // The property-change connection point of an object: sinks advise and unadvise by cookie, the object fires.

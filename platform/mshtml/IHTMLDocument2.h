@@ -5,6 +5,9 @@
 #include "platform/com/Variant.h"
 #include "platform/mshtml/Forward.h"
 
+// The browser engine's document class: an off-screen document, empty until loaded from a stream.
+inline constexpr CLSID CLSID_HTMLDocument = com::GuidLiteral("{25336920-03F9-11CF-8FD0-00AA00686F13}");
+
 // A design-view document.
 struct IHTMLDocument2 : public IDispatch {
     static constexpr IID iid = com::GuidLiteral("{332C4425-26CB-11D0-B483-00C04FD90119}");
@@ -25,6 +28,9 @@ struct IHTMLDocument2 : public IDispatch {
     virtual HRESULT get_styleSheets(IHTMLStyleSheetsCollection** p) = 0;
     // A new element that belongs to no place of the page until it is inserted.
     virtual HRESULT createElement(BSTR eTag, IHTMLElement** newElem) = 0;
+    // "uninitialized" before a load, "loading" while one runs, "complete" after it; a change is told to the
+    // document's property-change sinks as DISPID_READYSTATE.
+    virtual HRESULT get_readyState(BSTR* p) = 0;
 };
 
 // The document's window: gives the option factory.

@@ -2,8 +2,11 @@
 // escaped, read back from the page tree as typed; and how options that real
 // pages write (implied end tags, groups, missing values) are read.
 
+#include "host/design/CDesignElement.h"
 #include "pages/OptionsGrid.h"
 #include "platform/mfc/ResourceModule.h"
+#include "res/forms.h"
+#include "tests/support/DesignSupport.h"
 #include "tests/support/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,40 @@ TEST(OptionsOfTree, ReadAsABrowserDoes) {
     EXPECT_EQ(options[1].GetSelected(), 0);
     EXPECT_STREQ(options[2].GetValue(), "3") << "options inside a group";
     EXPECT_TRUE(COptionsGrid::OptionsOfItem(nullptr).empty());
+}
+
+// ---- The static text placeholder ---------------------------------------------
+
+constexpr const char* kStaticTextPage =
+    R"(<body><object classid="clsid:9999D662-0000-11D6-80CB-00065B012DCF" qxtext="Hi"></object></body>)";
+
+TEST(StaticTextPage, AnAppliedChangeRedrawsThePlaceholder) {
+    struct Case {
+        const char* what;
+        std::vector<sheettest::Step> steps;
+        const char* expected;
+        long redraws;
+    };
+    const Case cases[] = {
+        {"edited",
+         {sheettest::SetText(IDC_FORMS_QXTEXT, "Hello"), sheettest::OK()},
+         R"(<body><object classid="clsid:9999D662-0000-11D6-80CB-00065B012DCF" qxtext="Hello"></object></body>)",
+         1},
+        {"cancelled",
+         {sheettest::SetText(IDC_FORMS_QXTEXT, "Hello"), sheettest::Press(mfc::ControlRef::Kind::Cancel)},
+         kStaticTextPage,
+         0},
+    };
+    for (const Case& c : cases) {
+        sheettest::Page page(kStaticTextPage);
+        sheettest::DesignView design(page);
+        CComPtr<IHTMLElement> object = design.Element("object");
+        CHTMLTagPropertySheet sheet(object, design.Document(), "/site/page.html", 7, nullptr, nullptr,
+                                    nullptr, nullptr, FALSE, nullptr);
+        sheettest::SheetRun run(sheet, c.steps);
+        EXPECT_EQ(page.Text(), c.expected) << c.what;
+        EXPECT_EQ(static_cast<CDesignElement*>(object.Get())->RedrawCount(), c.redraws) << c.what;
+    }
 }
 
 } // namespace

@@ -17,14 +17,15 @@ for page in "$temp"/*.html "$temp"/*.jsp; do
   name=$(basename "$page")
   tags=$(grep -o -E '<[A-Za-z][A-Za-z0-9:._-]*' "$page" | tr -d '<' | sort -u)
   for tag in $tags; do
-    # Visit every tab a user can select (show lists them), then OK.
-    script=""
-    for i in $("$bin" show "$page" --select "$tag:nth(1)" 2>/dev/null | grep -v '(disabled)$' |
-      sed -n 's/^tab \([0-9]*\) .*/\1/p'); do
-      script+="tab $i"$'\n'
-    done
-    script+="click OK"$'\n'
     for mode in "" --design; do
+      # Visit every tab a user can select (show lists them, per view: the
+      # views may choose different pages), then OK.
+      script=""
+      for i in $("$bin" show "$page" --select "$tag:nth(1)" $mode 2>/dev/null | grep -v '(disabled)$' |
+        sed -n 's/^tab \([0-9]*\) .*/\1/p'); do
+        script+="tab $i"$'\n'
+      done
+      script+="click OK"$'\n'
       out=$(printf '%s' "$script" | "$bin" run "$page" --select "$tag:nth(1)" $mode --script - 2>&1)
       code=$?
       if [ $code -ne 0 ]; then

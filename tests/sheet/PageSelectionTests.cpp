@@ -20,11 +20,13 @@ struct Element {
     BOOL fromScriptEditor = FALSE;
     BOOL designView = FALSE;
     bool jsp = false;
+    const char* tagName = "";
 };
 
 PageSelectionContext ContextOf(const Element& element) {
     PageSelectionContext context;
     context.tagGUID = element.guid;
+    context.tagName = element.tagName;
     context.forCreate = element.forCreate;
     context.fromPageView = element.fromPageView;
     context.fromScriptEditor = element.fromScriptEditor;
@@ -137,6 +139,18 @@ const MainCase kMainCases[] = {
     {"placeholder QXSERVER compared exactly",
      {tagguid::kObject, {{"CLASSID", kPlaceholder}, {"QXSERVER", "jsp_std"}}, FALSE, TRUE, FALSE, TRUE, true},
      std::nullopt},
+    {"source action tag the tag list defines",
+     {"{54500110-5450-4000-8000-746167707270}", {}, FALSE, FALSE, FALSE, FALSE, true, "jsp:useBean"},
+     PageClass::JSP},
+    {"source tag of a library the page reads",
+     {"{54500200-5450-4000-8000-746167707270}", {}, FALSE, FALSE, FALSE, FALSE, true, "c:out"},
+     PageClass::JSP},
+    {"source tag no library defines",
+     {"", {}, FALSE, FALSE, FALSE, FALSE, true, "shop:list"},
+     PageClass::JSPUnk},
+    {"prefixed tag outside a JSP site",
+     {"", {}, FALSE, FALSE, FALSE, FALSE, false, "shop:list"},
+     PageClass::Generic},
     {"directive in a JSP site",
      {tagguid::kDirective, {}, FALSE, FALSE, FALSE, FALSE, true},
      PageClass::JSPDir},
@@ -244,6 +258,8 @@ TEST(InlineStylesPage, LeftOutForPlaceholdersAndDirectivesOnly) {
     EXPECT_TRUE(HasInlineStylesPage(ContextOf({tagguid::kTable})));
     EXPECT_TRUE(HasInlineStylesPage(ContextOf({tagguid::kObject, {{"CLASSID", "clsid:1"}}})));
     EXPECT_FALSE(HasInlineStylesPage(ContextOf({tagguid::kDirective})));
+    EXPECT_FALSE(HasInlineStylesPage(ContextOf({"", {}, FALSE, FALSE, FALSE, FALSE, true, "c:out"})))
+        << "a JSP tag has no styles of its own";
     EXPECT_FALSE(HasInlineStylesPage(
         ContextOf({tagguid::kObject, {{"CLASSID", "CLSID:9999d678-0000-11d6-80cb-00065b012dcf"}}})));
     EXPECT_FALSE(HasInlineStylesPage(

@@ -75,6 +75,23 @@ TEST(PageEncodingTest, TypedTextIsWrittenInThePageEncoding) {
     }
 }
 
+// A page directive declares the encoding of a JSP page only; in an HTML page
+// "<%@" is text, and its META (or nothing) says what the page is, on reading
+// and again on saving.
+TEST(PageEncodingTest, OnlyAJspPageReadsItsPageDirective) {
+    const std::string page = "<%@ page pageEncoding=\"ISO-8859-1\" %><p>caf\xC3\xA9</p>";
+    DecodedPage jsp = PageEncoding::Decode(page, tp::tree::Markup::Jsp);
+    ASSERT_TRUE(jsp.result) << jsp.result.Reason();
+    EXPECT_EQ("ISO-8859-1", jsp.encoding.Name());
+    DecodedPage html = PageEncoding::Decode(page, tp::tree::Markup::Html);
+    ASSERT_TRUE(html.result) << html.result.Reason();
+    EXPECT_EQ("UTF-8", html.encoding.Name());
+    EXPECT_EQ(page, html.text);
+    EncodedPage saved = html.encoding.Encode(html.text + "\xE2\x82\xAC");
+    ASSERT_TRUE(saved.result);
+    EXPECT_EQ(page + "\xE2\x82\xAC", saved.bytes) << "the euro sign stays UTF-8";
+}
+
 // A Latin-1 page reads as the characters it holds; its untouched bytes,
 // windows-1252's unassigned ones among them, are kept.
 TEST(PageEncodingTest, SingleByteTextReadsAsItsCharactersAndKeepsItsBytes) {

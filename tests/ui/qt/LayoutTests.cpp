@@ -105,11 +105,29 @@ const SheetCase kFrameAndObjectPages[] = {
     {"objects.html", "param:nth(1)", "Parameter", ""},
 };
 
+// The form pages: spin buttons beside the size fields, browse buttons beside
+// the URL fields, the options grid with its buttons.
+const SheetCase kFormPages[] = {
+    {"forms.html", "form", "Form", ""},
+    {"index.html", "input[name=customer]", "Input", ""},
+    {"index.html", "input[name=customer]", "Text Control", "--design"},
+    {"forms.html", "textarea", "Multiline Text", ""},
+    {"forms.html", "input[name=gift]", "Check Box", "--design"},
+    {"forms.html", "input:nth(1)", "Radio Button", "--design"},
+    {"index.html", "input[name=send]", "Button", "--design"},
+    {"forms.html", "input[name=next]", "Image Control", "--design"},
+    {"forms.html", "select:nth(1)", "List Box", ""},
+    {"forms.html", "object", "Static Text", "--design"},
+    {"forms.html", "option:nth(1)", "List Box Choice", ""},
+};
+
 std::vector<LayoutCase> SheetCases() {
     std::vector<LayoutCase> cases;
     for (double points : {9.0, 12.0, 16.0})
         cases.push_back({kTable, points});
     for (const SheetCase& sheet : kFrameAndObjectPages)
+        cases.push_back({sheet, 9.0});
+    for (const SheetCase& sheet : kFormPages)
         cases.push_back({sheet, 9.0});
     return cases;
 }

@@ -1,0 +1,7 @@
+<%@ taglib uri="http://java.sun.com/jsp/jstl/core" prefix="c" %>
+<HTML>
+<BODY>
+<P>Total: <c:out value="${cart.total}" escapeXml="false" /></P>
+<c:remove var="cart" scope="session" />
+</BODY>
+</HTML>
