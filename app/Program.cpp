@@ -17,6 +17,7 @@
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/TabCtrl.h"
+#include "server/ComponentPassword.h"
 #include "sheet/HTMLTagPropertySheet.h"
 #ifdef TAGPROPS_HAVE_QT_IMAGE_READER
 #include "ui/qt/QtImageFileReader.h"
@@ -118,6 +119,11 @@ PageServerData ServerDataOf(CQXHTMLDoc& doc) {
         data.notes.push_back(
             "the server data of this page (QXPARAMS on BODY) could not be read: its records are "
             "not shown, and the page keeps the text as it is");
+    CComPtr<IDispatch> model;
+    if (doc.GetPageParams(&model) == S_OK)
+        for (const CString& name : tp::server::ComponentsWithClearPasswords(model))
+            data.notes.push_back("the component variable " + name.Str() +
+                                 " (QXPARAMS on BODY) holds its password in the clear in the page");
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/OpenedPage.h"
+#include "host/components/UserSettings.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "platform/mfc/MessageLoop.h"
 #include "sheet/HTMLTagPropertySheet.h"
@@ -10,7 +11,9 @@
 
 namespace tagprops::app {
 
-SheetRun::SheetRun(const Options& options, OpenedPage& page) : m_options(options), m_page(page) {}
+SheetRun::SheetRun(const Options& options, OpenedPage& page)
+    : m_options(options), m_page(page), m_servers(options.page, tp::components::ComponentServersFile()),
+      m_serversScope(m_servers) {}
 
 SheetRun::~SheetRun() = default;
 

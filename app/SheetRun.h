@@ -5,6 +5,7 @@
 
 #include "app/ElementHandles.h"
 #include "app/Failure.h"
+#include "host/components/ComponentServers.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ private:
 
     const Options& m_options;
     OpenedPage& m_page;
+    // The component servers of the page's web application and of the user's
+    // settings, read at most once while the sheet is open.
+    tp::components::ComponentServers m_servers;
+    tp::components::ComponentServersScope m_serversScope;
     ElementHandles m_handles; // outlives the sheet, which holds references of its own
     std::unique_ptr<CHTMLTagPropertySheet> m_sheet;
     std::string m_innerText;      // handed to the sheet

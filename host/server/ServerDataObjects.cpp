@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CServerScriptObject, CScriptObject)
 IMPLEMENT_DYNAMIC(CQXParamData, CServerScriptObject)
 IMPLEMENT_DYNAMIC(CQXVariableData, CServerScriptObject)
 IMPLEMENT_DYNAMIC(CQXLinkData, CServerScriptObject)
+IMPLEMENT_DYNAMIC(CQXKovrinComponentData, CServerScriptObject)
 
 namespace {
 
@@ -52,6 +53,20 @@ CQXLinkData::CQXLinkData(IDispatch* pItem) {
     Read(record.Get(), &IQXLinkArg::get_BindType, m_strBindType);
 }
 
+CQXKovrinComponentData::CQXKovrinComponentData(IDispatch* pItem) {
+    CComPtr<IQXComponent> record = RecordOf<IQXComponent>(pItem);
+    Read(record.Get(), &IQXComponent::get_Name, m_strName);
+    Read(record.Get(), &IQXComponent::get_Component, m_strComponent);
+    Read(record.Get(), &IQXComponent::get_Server, m_strServer);
+    Read(record.Get(), &IQXComponent::get_Interface, m_strInterface);
+    Read(record.Get(), &IQXComponent::get_LifeTime, m_strLifeTime);
+    Read(record.Get(), &IQXComponent::get_SessionName, m_strSessionName);
+    Read(record.Get(), &IQXComponent::get_UserIDBindType, m_strUserIDBindType);
+    Read(record.Get(), &IQXComponent::get_UserIDValue, m_strUserIDValue);
+    Read(record.Get(), &IQXComponent::get_PasswordBindType, m_strPasswordBindType);
+    Read(record.Get(), &IQXComponent::get_PasswordValue, m_strPasswordValue);
+}
+
 bool CQXParamData::operator!=(const CQXParamData& other) const {
     return m_strName != other.m_strName || m_strDefaultValue != other.m_strDefaultValue;
 }
@@ -65,4 +80,13 @@ bool CQXVariableData::operator!=(const CQXVariableData& other) const {
 bool CQXLinkData::operator!=(const CQXLinkData& other) const {
     return m_strName != other.m_strName || m_strBindValue != other.m_strBindValue ||
            m_strBindType != other.m_strBindType;
+}
+
+bool CQXKovrinComponentData::operator!=(const CQXKovrinComponentData& other) const {
+    return m_strName != other.m_strName || m_strComponent != other.m_strComponent ||
+           m_strServer != other.m_strServer || m_strInterface != other.m_strInterface ||
+           m_strLifeTime != other.m_strLifeTime || m_strSessionName != other.m_strSessionName ||
+           m_strUserIDBindType != other.m_strUserIDBindType || m_strUserIDValue != other.m_strUserIDValue ||
+           m_strPasswordBindType != other.m_strPasswordBindType ||
+           m_strPasswordValue != other.m_strPasswordValue;
 }

@@ -86,3 +86,27 @@ public:
     CString m_strBindValue;
     CString m_strBindType;
 };
+
+// A component variable: name, component (package '/' name), server,
+// interface, life time, session name, and how the user ID and the password of
+// the connection are bound (a bind type and a value each).
+class CQXKovrinComponentData : public CServerScriptObject {
+    DECLARE_DYNAMIC(CQXKovrinComponentData)
+
+public:
+    CQXKovrinComponentData() = default;
+    explicit CQXKovrinComponentData(IDispatch* pItem);
+    ~CQXKovrinComponentData() override = default;
+
+    bool operator!=(const CQXKovrinComponentData& other) const;
+
+    CString m_strComponent;
+    CString m_strServer;
+    CString m_strInterface;
+    CString m_strLifeTime;
+    CString m_strSessionName;
+    CString m_strUserIDBindType;
+    CString m_strUserIDValue;
+    CString m_strPasswordBindType;
+    CString m_strPasswordValue;
+};

@@ -1,5 +1,5 @@
 // What `show` says of the page itself: whether it is a server page, and a note
-// when its stored server data cannot be read. A script's edit on such a page
+// when its stored server data cannot be read or holds a password in the clear. A script's edit on such a page
 // leaves that text as it was.
 
 #include "app/CommandLine.h"
@@ -82,6 +82,27 @@ TEST_F(ProgramShowTest, NotesADamagedStoredTextAndAnEditKeepsIt) {
         EXPECT_EQ(R"(<body QXPARAMS="QX9|P,city,Paris"><p id="b">x</p></body>)", Read(page))
             << (design ? "design view" : "source view");
     }
+}
+
+TEST_F(ProgramShowTest, NotesAComponentPasswordStoredInTheClearAndNothingElse) {
+    // acct binds a constant password that is in the page; ref keeps only a
+    // reference to the credential store; var binds a page variable.
+    const std::string original =
+        R"(<body QXSSEVTMODEL="1" QXPARAMS="QX1|C,acct,bank/Account,local,,page,,Constant,teller,Constant,tiger)"
+        R"(|C,ref,bank/Account,local,,page,,,,Constant,credential:0123456789abcdef0123456789abcdef)"
+        R"(|C,var,bank/Account,local,,page,,,,Page Variable,pw"><p>x</p></body>)";
+    const std::string page = Write("page.html", original);
+    const std::string text = Show(page, false);
+    EXPECT_NE(
+        std::string::npos,
+        text.find("\nnote: the component variable acct (QXPARAMS on BODY) holds its password in the clear"))
+        << text;
+    EXPECT_EQ(std::string::npos, text.find("variable ref")) << text;
+    EXPECT_EQ(std::string::npos, text.find("variable var")) << text;
+    auto json = nlohmann::json::parse(Show(page, true));
+    ASSERT_TRUE(json.contains("notes"));
+    EXPECT_EQ(1u, json["notes"].size());
+    EXPECT_EQ(original, Read(page)) << "show never writes";
 }
 
 } // namespace

@@ -18,6 +18,8 @@ CComPtr<IDispatch> FirstItem(IDispatch* listObject) {
         list->Item(CComVariant(0), &item);
     else if (CComQIPtr<IQXVariableList> list(listObject); list)
         list->Item(CComVariant(0), &item);
+    else if (CComQIPtr<IQXComponentList> list(listObject); list)
+        list->Item(CComVariant(0), &item);
     else if (CComQIPtr<IQXLinkArgList> list(listObject); list)
         list->Item(CComVariant(0), &item);
     return item;
@@ -53,6 +55,27 @@ TEST(ServerDataObjectsTest, SnapshotsCopyTheirRecordsFields) {
     // The model changing afterwards does not change the snapshot.
     CComQIPtr<IQXParameterList>(parameters)->Clear();
     EXPECT_STREQ("Paris", param.GetDefaultValue());
+}
+
+TEST(ServerDataObjectsTest, AComponentSnapshotCopiesAllTenFields) {
+    CComPtr<CQXServerPage> page = com::MakeComObject<CQXServerPage>();
+    ASSERT_EQ(S_OK, page->LoadFromText(CComBSTR(
+                        "QX1|C,acct,bank/Account,local,bank::Account,session,s1,Constant,teller,Page Variable,pwVar")));
+    CComPtr<IDispatch> components;
+    page->GetComponents(&components);
+    CQXKovrinComponentData component(FirstItem(components));
+    const CString fields[] = {component.GetName(),         component.m_strComponent,        component.m_strServer,
+                              component.m_strInterface,    component.m_strLifeTime,         component.m_strSessionName,
+                              component.m_strUserIDBindType, component.m_strUserIDValue,
+                              component.m_strPasswordBindType, component.m_strPasswordValue};
+    const char* expected[] = {"acct", "bank/Account", "local",    "bank::Account", "session",
+                              "s1",   "Constant",     "teller",   "Page Variable", "pwVar"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_STREQ(expected[i], fields[i]) << i;
+    CQXKovrinComponentData copy(FirstItem(components));
+    EXPECT_FALSE(component != copy);
+    copy.m_strPasswordValue = "other";
+    EXPECT_TRUE(component != copy);
 }
 
 TEST(ServerDataObjectsTest, InequalityComparesEveryField) {
