@@ -45,4 +45,6 @@ shot paragraph examples/site/text.html --select p
 shot hr examples/site/text.html --select "hr:nth(2)"
 shot list examples/site/text.html --select ol
 shot marquee examples/site/media.html --select "marquee:nth(1)"
+# The page outline: TABLE chosen, the IMG filter, an edit and its "Show changes" view.
+"$build/tests/ui/qt/tagprops_outline_screenshots" "$out" examples/site/index.html table img WIDTH 50% || status=1
 exit $status
