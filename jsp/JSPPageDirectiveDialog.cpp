@@ -61,6 +61,7 @@ void CJSPPageDirectiveDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_JSP_DIR_IMPORT, m_strImport);
     DDX_Text(pDX, IDC_JSP_DIR_EXTENDS, m_strExtends);
     DDX_Text(pDX, IDC_JSP_DIR_LANGUAGE, m_strLanguage);
+    DDX_Control(pDX, IDC_JSP_DIR_BUFFER, m_ctrlBuffer);
     DDX_Text(pDX, IDC_JSP_DIR_BUFFER, m_nBuffer);
     DDX_Text(pDX, IDC_JSP_DIR_INFO, m_strInfo);
     DDX_Text(pDX, IDC_JSP_DIR_ERROR_PAGE, m_strErrorPage);

@@ -4,6 +4,7 @@
 // and four three-state boxes (checked "true", unchecked "false",
 // indeterminate: not written).
 
+#include "jsp/JSPBufferEdit.h"
 #include "jsp/JSPDirectiveDialog.h"
 
 class CJSPPageDirectiveDialog : public CJSPDirectiveDialog {
@@ -39,4 +40,5 @@ private:
     int m_nBuffer = 8;
     int m_nInitialBuffer = 8;
     BOOL m_bSessionLocked = FALSE;
+    CJSPBufferEdit m_ctrlBuffer;
 };

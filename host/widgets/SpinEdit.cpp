@@ -24,7 +24,7 @@ protected:
             RECT rc{};
             GetClientRect(&rc);
             int y = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
-            m_owner.Step(y < (rc.bottom - rc.top) / 2 ? 1 : -1);
+            m_owner.Step(y < (rc.bottom - rc.top) / 2 ? m_owner.StepSize() : -m_owner.StepSize());
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
@@ -52,6 +52,10 @@ int CSpinEdit::HighRange() {
 
 int CSpinEdit::GetSpinEditWidth() {
     return 16;
+}
+
+int CSpinEdit::StepSize() {
+    return 1;
 }
 
 int CSpinEdit::GetDefaultNumber() {
@@ -97,7 +101,7 @@ void CSpinEdit::PreSubclassWindow() {
 
 LRESULT CSpinEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && !(GetStyle() & ES_READONLY)) {
-        Step(wParam == VK_UP ? 1 : -1);
+        Step(wParam == VK_UP ? StepSize() : -StepSize());
         return 0;
     }
     return CEdit::WindowProc(message, wParam, lParam);

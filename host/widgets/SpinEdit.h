@@ -24,6 +24,8 @@ public:
     virtual int HighRange();
     virtual int GetSpinEditWidth();
     virtual int GetDefaultNumber();
+    // What one click of the spin button or one arrow key adds or takes away.
+    virtual int StepSize();
 
     // Adds delta to the number shown (the default number when the text is not a
     // number), kept within the range; sends EN_CHANGE as typing does.
