@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the component-binding templates (res/components.rc): the Bind page
-// and the component selection dialog.
+// and the Zentrix page, and the component selection dialog.
 
 #define IDD_COMPONENTS_BIND_PAGE 157
 
@@ -19,3 +19,7 @@
 #define IDC_COMPONENTS_SELECT_PASSWORD_VALUE 1105
 #define IDC_COMPONENTS_SELECT_INTERFACE 1126
 #define IDC_COMPONENTS_SELECT_HELP 57670
+
+// The Zentrix page: the component variables of a server page.
+#define IDD_COMPONENTS_KOVRIN_PAGE 154
+#define IDC_COMPONENTS_VARS_GRID 1105
