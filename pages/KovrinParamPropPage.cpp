@@ -22,5 +22,9 @@ void CKovrinParamPropPage::RegisterControls() {
 
 void CKovrinParamPropPage::DoDataExchange(CDataExchange* pDX) {
     CGridPropPage::DoDataExchange(pDX);
+    // The name check of every server page counts the names in the sheet's
+    // lists: this grid's names go there before the checks run.
+    if (pDX->m_bSaveAndValidate)
+        m_grid.UpdateNamesList();
     DDX_Control(pDX, IDC_COMPONENTS_VARS_GRID, m_grid);
 }

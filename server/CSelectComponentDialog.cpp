@@ -1,14 +1,18 @@
 #include "server/CSelectComponentDialog.h"
 
+#include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/DataExchange.h"
 #include "res/components.h"
 #include "res/resource.h"
 #include "server/CQXKovrinComponentGridData.h"
+#include "server/ComponentVarsGrid.h"
 
 BEGIN_MESSAGE_MAP(CSelectComponentDialog, CDialog)
 ON_NOTIFY(TVN_SELCHANGED, IDC_COMPONENTS_SELECT_TREE, OnTreeSelChanged)
 ON_BN_CLICKED(IDC_COMPONENTS_SELECT_SERVERS, OnKovrinServers)
+ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_USER_TYPE, OnUserIDBindTypeChanged)
+ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, OnPasswordBindTypeChanged)
 END_MESSAGE_MAP()
 
 CSelectComponentDialog::CSelectComponentDialog(CObject* pContext, CWnd* pParentWnd)
@@ -40,10 +44,11 @@ void CSelectComponentDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_COMPONENTS_SELECT_INTERFACE, m_comboInterface);
     DDX_Text(pDX, IDC_COMPONENTS_SELECT_COMPONENT, m_strComponent);
     DDX_Text(pDX, IDC_COMPONENTS_SELECT_SERVER, m_strServer);
-    DDX_CBString(pDX, IDC_COMPONENTS_SELECT_USER_TYPE, m_strUserIDBindType);
-    DDX_CBString(pDX, IDC_COMPONENTS_SELECT_USER_VALUE, m_strUserIDValue);
-    DDX_CBString(pDX, IDC_COMPONENTS_SELECT_PASSWORD_TYPE, m_strPasswordBindType);
-    DDX_CBString(pDX, IDC_COMPONENTS_SELECT_PASSWORD_VALUE, m_strPasswordValue);
+    // Exact: an empty field must not pick the list's first entry, as a prefix match would.
+    DDX_CBStringExact(pDX, IDC_COMPONENTS_SELECT_USER_TYPE, m_strUserIDBindType);
+    DDX_CBStringExact(pDX, IDC_COMPONENTS_SELECT_USER_VALUE, m_strUserIDValue);
+    DDX_CBStringExact(pDX, IDC_COMPONENTS_SELECT_PASSWORD_TYPE, m_strPasswordBindType);
+    DDX_CBStringExact(pDX, IDC_COMPONENTS_SELECT_PASSWORD_VALUE, m_strPasswordValue);
     // The interface combo is a list: it shows the field only when it holds it.
     if (pDX->m_bSaveAndValidate) {
         const int selected = m_comboInterface.GetCurSel();
@@ -134,6 +139,34 @@ void CSelectComponentDialog::FillInterfaces() {
         if (interfaces[i] == preferred) {
             m_strInterface = preferred;
         }
+    }
+}
+
+void CSelectComponentDialog::FillValueNames(int bindTypeId, int valueId) {
+    CComponentVarsGrid* grid = m_pData ? m_pData->GetOwnerGrid() : nullptr;
+    if (!grid) {
+        return;
+    }
+    auto* bindType = static_cast<CComboBox*>(GetDlgItem(bindTypeId));
+    auto* value = static_cast<CComboBox*>(GetDlgItem(valueId));
+    if (!bindType || !value) {
+        return;
+    }
+    CString type;
+    if (const int selected = bindType->GetCurSel(); selected >= 0) {
+        bindType->GetLBText(selected, type);
+    }
+    IHTMLTagPropertySheet* sheet = grid->GetSheet();
+    CStringList* names = nullptr;
+    if (sheet && type == tp::framework::LoadStringOrThrow(IDS_PAGE_PARAMETER)) {
+        names = sheet->GetParametersList();
+    } else if (sheet && type == tp::framework::LoadStringOrThrow(IDS_PAGE_VARIABLE)) {
+        names = sheet->GetVariablesList();
+    }
+    value->ResetContent();
+    value->SetWindowText("");
+    for (POSITION pos = names ? names->GetHeadPosition() : nullptr; pos;) {
+        value->AddString(names->GetNext(pos));
     }
 }
 

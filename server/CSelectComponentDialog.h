@@ -10,6 +10,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/TreeCtrl.h"
+#include "res/components.h"
 
 class CQXKovrinComponentGridData;
 
@@ -33,6 +34,15 @@ protected:
 private:
     void OnTreeSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult);
     void OnKovrinServers() {}
+    void OnUserIDBindTypeChanged() {
+        FillValueNames(IDC_COMPONENTS_SELECT_USER_TYPE, IDC_COMPONENTS_SELECT_USER_VALUE);
+    }
+    void OnPasswordBindTypeChanged() {
+        FillValueNames(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, IDC_COMPONENTS_SELECT_PASSWORD_VALUE);
+    }
+    // The value combo offers the sheet's names of the chosen bind type (page
+    // parameters or page variables; none for the others).
+    void FillValueNames(int bindTypeId, int valueId);
     void FillTree();
     void FillInterfaces();
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace tp::components;
+using sheettest::Choose;
 using sheettest::Script;
 using sheettest::Step;
 
@@ -27,14 +28,6 @@ constexpr int kTree = 1094;
 constexpr int kInterface = 1126;
 constexpr int kUserValue = 1103;
 constexpr int kServers = 1101;
-
-mfc::Action Choose(int id, std::string text) {
-    mfc::Action a;
-    a.kind = mfc::Action::Kind::Choose;
-    a.control = mfc::ControlRef::ById(id);
-    a.text = std::move(text);
-    return a;
-}
 
 class SelectComponentDialogTest : public ::testing::Test {
 protected:
