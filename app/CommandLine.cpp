@@ -43,7 +43,7 @@ void AddBatchOptions(CLI::App& run, Options& options) {
     run.add_option("MORE", options.morePages,
                    "with --each: further pages, or folders of .html, .htm and .jsp "
                    "pages (searched recursively)")
-        ->type_name("PAGE|DIR...");
+        ->type_name("PAGE|DIR");
     run.add_flag("--diff", options.diff, "print the unified diff of what the run would change; save nothing");
     run.add_flag("--each", options.each,
                  "run the script once for every element --select matches, on every page given");
@@ -83,7 +83,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     AddPageOptions(*show, options);
     show->add_flag("--json", options.json, "print one JSON object");
 
-    CLI::App* edit = app.add_subcommand("edit", "open the sheet in a window; OK or Apply save the page");
+    CLI::App* edit = app.add_subcommand("edit", "open the sheet in a window; OK or Apply save the page "
+                                                "(without --select or --at: the page outline)");
     AddPageOptions(*edit, options);
 
     CLI::App* run = app.add_subcommand("run", "drive the sheet headlessly with a script");

@@ -84,4 +84,22 @@ ElementChoice ChooseElement(const Options& options, const tp::tree::PageTree& tr
     return {static_cast<unsigned>(first), {}};
 }
 
+std::optional<std::vector<unsigned>> ChooseElements(const std::string& text, const tp::tree::PageTree& tree,
+                                                    std::string& error) {
+    auto selector = Selector::Parse(text, error);
+    if (!selector)
+        return std::nullopt;
+    PageOutline outline = BuildOutline(tree);
+    std::vector<std::size_t> found = selector->MatchAll(outline);
+    if (selector->Nth()) {
+        std::size_t nth = static_cast<std::size_t>(*selector->Nth());
+        found = nth <= found.size() ? std::vector<std::size_t>{found[nth - 1]} : std::vector<std::size_t>{};
+    }
+    std::vector<unsigned> nodes;
+    nodes.reserve(found.size());
+    for (std::size_t index : found)
+        nodes.push_back(static_cast<unsigned>(outline[index].node));
+    return nodes;
+}
+
 } // namespace tagprops::app

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tp::tree {
 class PageTree;
@@ -19,5 +20,10 @@ struct ElementChoice {
 };
 
 ElementChoice ChooseElement(const Options& options, const tp::tree::PageTree& tree);
+
+// Every element a selector matches, in document order (with :nth(N) only the
+// N-th); nullopt with the reason when the text is no selector.
+std::optional<std::vector<unsigned>> ChooseElements(const std::string& selector,
+                                                    const tp::tree::PageTree& tree, std::string& error);
 
 } // namespace tagprops::app

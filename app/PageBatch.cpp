@@ -1,13 +1,12 @@
 #include "app/PageBatch.h"
 
 #include "app/CommandLine.h"
+#include "app/ElementChoice.h"
 #include "app/LineIndex.h"
 #include "app/OpenedPage.h"
 #include "app/ScriptDrive.h"
-#include "app/Selector.h"
 #include "app/SheetRun.h"
 #include "app/Transcript.h"
-#include "app/TreeOutline.h"
 #include "host/doc/CQXHTMLDoc.h"
 #include "host/tree/PageTree.h"
 
@@ -25,23 +24,16 @@ struct Match {
 
 // The elements the selector names, taken before any edit: node ids stay valid
 // while the sheets edit the page, positions are those of the page as read.
-std::vector<Match> FindMatches(const tp::tree::PageTree& tree, const std::string& selectorText,
-                               std::string& error) {
-    auto selector = Selector::Parse(selectorText, error);
-    if (!selector)
-        return {};
-    PageOutline outline = BuildOutline(tree);
+std::optional<std::vector<Match>> FindMatches(const tp::tree::PageTree& tree, const std::string& selector,
+                                              std::string& error) {
+    auto nodes = ChooseElements(selector, tree, error);
+    if (!nodes)
+        return std::nullopt;
     LineIndex lines(tree.sourceText());
-    std::vector<std::size_t> found = selector->MatchAll(outline);
-    if (selector->Nth()) {
-        std::size_t nth = static_cast<std::size_t>(*selector->Nth());
-        found = nth <= found.size() ? std::vector<std::size_t>{found[nth - 1]} : std::vector<std::size_t>{};
-    }
     std::vector<Match> matches;
-    for (std::size_t index : found) {
-        const PageElement& element = outline[index];
-        matches.push_back({static_cast<unsigned>(element.node), lines.PositionOf(element.begin),
-                           std::string(element.tagName)});
+    for (unsigned node : *nodes) {
+        matches.push_back(
+            {node, lines.PositionOf(tree.sourceOffset(node).value_or(0)), std::string(tree.tagName(node))});
     }
     return matches;
 }
@@ -100,12 +92,12 @@ nlohmann::ordered_json EditPageElements(const Options& commandOptions, const std
         return json;
     }
     std::string error;
-    std::vector<Match> matches = FindMatches(page.Doc().Tree(), *options.select, error);
-    if (!error.empty()) {
+    std::optional<std::vector<Match>> matches = FindMatches(page.Doc().Tree(), *options.select, error);
+    if (!matches) {
         json["error"] = "bad selector \"" + *options.select + "\": " + error;
         return json;
     }
-    for (const Match& match : matches)
+    for (const Match& match : *matches)
         json["elements"].push_back(EditElement(options, page, match, script));
     if (!page.Changed())
         return json;

@@ -2,6 +2,7 @@
 
 #include "app/BatchRun.h"
 #include "app/OpenedPage.h"
+#include "app/OutlineEdit.h"
 #include "app/ScriptActionSource.h"
 #include "app/ScriptDrive.h"
 #include "app/ScriptParser.h"
@@ -363,6 +364,10 @@ int RunEdit(const Options& options) {
         return kExitUsageError;
     }
 
+#ifdef TAGPROPS_HAVE_WINDOW_DISPLAY
+    if (!options.select && !options.at)
+        return RunOutlineEdit(options, *display);
+#endif
     for (;;) {
         bool reload = false;
         int exitCode = EditOnce(options, *display, reload);

@@ -19,18 +19,28 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/tagprops.desktop
 
 # The libraries the component and its Qt display are made of: everything they
 # link, found by walking their link interfaces (the program's own libraries
-# and the build tools stay out).
-function(tp_collect_libraries out)
+# and the build tools stay out). The imported targets met on the way are what
+# an embedding editor must find too.
+function(tp_collect_libraries out imported_out)
   set(pending ${ARGN})
   set(found)
+  set(imported_found)
   while(pending)
     list(POP_FRONT pending name)
     string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" name "${name}")
-    if(NOT TARGET ${name} OR name IN_LIST found)
+    if(name IN_LIST found OR name IN_LIST imported_found)
+      continue()
+    endif()
+    # An imported target may be visible only in the folder that found it.
+    if(NOT TARGET ${name})
+      if(name MATCHES "::")
+        list(APPEND imported_found ${name})
+      endif()
       continue()
     endif()
     get_target_property(imported ${name} IMPORTED)
     if(imported)
+      list(APPEND imported_found ${name})
       continue()
     endif()
     list(APPEND found ${name})
@@ -40,6 +50,28 @@ function(tp_collect_libraries out)
     endif()
   endwhile()
   set(${out} ${found} PARENT_SCOPE)
+  set(${imported_out} ${imported_found} PARENT_SCOPE)
+endfunction()
+
+# What the package config does for each imported target the libraries link:
+# a pkg-config target is looked up again by the module name pkg-config was
+# asked for here; a package's own target (Qt6::Widgets, uriparser::uriparser)
+# is found again with find_dependency.
+function(tp_write_dependencies file)
+  set(text "# Written by cmake/TagpropsInstall.cmake: the imported targets the component links.\n")
+  string(APPEND text "include(CMakeFindDependencyMacro)\n")
+  foreach(target IN LISTS ARGN)
+    if(target MATCHES "^PkgConfig::(.*)$")
+      set(prefix ${CMAKE_MATCH_1})
+      string(APPEND text "find_dependency(PkgConfig)\n"
+                         "pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET $CACHE{${prefix}_MODULE_NAME})\n")
+    elseif(target MATCHES "^Qt6::(.*)$")
+      string(APPEND text "find_dependency(Qt6 COMPONENTS ${CMAKE_MATCH_1})\n")
+    elseif(target MATCHES "^([^:]+)::")
+      string(APPEND text "find_dependency(${CMAKE_MATCH_1})\n")
+    endif()
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()
 
 set(tp_exported tagprops)
@@ -47,7 +79,8 @@ if(TAGPROPS_BUILD_QT)
   list(APPEND tp_exported tp_qt)
   set_target_properties(tp_qt PROPERTIES EXPORT_NAME qt)
 endif()
-tp_collect_libraries(tp_exported_libraries ${tp_exported})
+tp_collect_libraries(tp_exported_libraries tp_imported_targets ${tp_exported})
+tp_write_dependencies(${PROJECT_BINARY_DIR}/packaging/tagpropsDependencies.cmake ${tp_imported_targets})
 install(TARGETS ${tp_exported_libraries} EXPORT tagpropsTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}/tagprops COMPONENT development
         INCLUDES DESTINATION ${TP_INCLUDE_DIR})
@@ -72,6 +105,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/packaging/tagpropsConfigV
                                  COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tagpropsConfig.cmake
               ${PROJECT_BINARY_DIR}/packaging/tagpropsConfigVersion.cmake
+              ${PROJECT_BINARY_DIR}/packaging/tagpropsDependencies.cmake
         DESTINATION ${TP_CMAKE_DIR} COMPONENT development)
 
 # The Debian packages, from the build as it is: `cpack --config CPackConfig.cmake`
@@ -98,7 +132,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "qt6-image-formats-plugins, libqt6svg6, shared-mime-info, fonts-dejavu-core")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME tagprops-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "tagprops (= ${PROJECT_VERSION}), qt6-base-dev, libfontconfig-dev, liburiparser-dev")
+    "tagprops (= ${PROJECT_VERSION}), qt6-base-dev, libfontconfig-dev, liburiparser-dev, libzip-dev, libxml2-dev")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "the tagprops program: show, edit and run property sheets of page elements")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "the tagprops component and its Qt display, for embedding in an editor")
 include(CPack)

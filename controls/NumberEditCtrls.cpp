@@ -87,4 +87,6 @@ CVSpaceEditCtrl::CVSpaceEditCtrl(int nDefault) : CNumberEditCtrl(IDS_ATTR_VSPACE
 
 CColSpanEditCtrl::CColSpanEditCtrl() : CNumberEditCtrl(IDS_ATTR_COLSPAN, 1, 0) {}
 
+CLoopEditCtrl::CLoopEditCtrl() : CNumberEditCtrl(IDS_ATTR_LOOP, kSpin, kForEver) {}
+
 CRowSpanEditCtrl::CRowSpanEditCtrl() : CNumberEditCtrl(IDS_ATTR_ROWSPAN, 1, 0) {}

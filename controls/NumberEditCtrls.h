@@ -63,6 +63,14 @@ public:
     int GetDefaultNumber() override { return 1; }
 };
 
+// A number of loops: -1 (the default) loops for ever, so it is in range.
+class CLoopEditCtrl : public CNumberEditCtrl {
+public:
+    static constexpr int kForEver = -1;
+    CLoopEditCtrl();
+    int LowRange() override { return kForEver; }
+};
+
 class CRowSpanEditCtrl : public CNumberEditCtrl {
 public:
     CRowSpanEditCtrl();

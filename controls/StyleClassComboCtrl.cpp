@@ -3,8 +3,10 @@
 #include "framework/HostAccess.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "host/design/CDesignDocument.h"
-#include "host/tree/PageTree.h"
+#include "host/tags/IQXTagList.h"
+#include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
+#include "platform/text/Ascii.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
@@ -13,6 +15,8 @@
 #include "res/resource.h"
 
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CStyleClassComboCtrl, CAttributeComboCtrl)
 
@@ -113,11 +117,17 @@ void CStyleClassComboCtrl::InitControl() {
         return;
     }
     // The source view has no browser document: the style sheets come from a design document over the
-    // current page's text, with linked sheets resolved beside the page.
+    // tree the element belongs to, else over the current page's tree (the host keeps one per revision of
+    // the page), with linked sheets resolved beside the page. Neither parses the page again.
+    CComPtr<IQXHtmlTreeExpert> tree = sheet->GetHtmlTreeExpertFromSource();
+    if (!tree) {
+        CComPtr<IQXTagList> tagList;
+        if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, &tagList)) || !tree)
+            return;
+    }
     std::filesystem::path folder =
         std::filesystem::path(static_cast<const char*>(sheet->GetFullPath())).parent_path();
-    auto tree = std::make_shared<tp::tree::PageTree>(std::string(sheet->GetTextOfCurrentPage()));
-    if (CComPtr<CDesignDocument> document = CDesignDocument::Create(std::move(tree), folder))
+    if (CComPtr<CDesignDocument> document = CDesignDocument::Create(tree.Get(), folder))
         AddClassesOf(document);
 }
 
@@ -128,6 +138,9 @@ void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
         return;
     LONG sheetCount = 0;
     ThrowIfFailed(sheets->get_length(&sheetCount));
+    // The classes listed so far, by name ignoring case as the list compares them; a page with thousands
+    // of rules is not searched item by item for each of them.
+    std::unordered_map<std::string, CString*> entries;
     for (LONG s = 0; s < sheetCount; ++s) {
         VARIANT index;
         VariantInit(&index);
@@ -158,14 +171,18 @@ void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
             ThrowIfFailed(rule->get_style(&style));
             CComBSTR cssText;
             ThrowIfFailed(style->get_cssText(&cssText));
-            int at = FindStringExact(-1, entry);
-            if (at == CB_ERR) {
-                m_rules.emplace_back();
-                at = AddText(entry);
-                SetItemDataPtr(at, &m_rules.back());
-            }
             // A class met again keeps the later rule's text.
-            *static_cast<CString*>(GetItemDataPtr(at)) = CString(cssText.Get());
+            auto [seen, isNew] = entries.try_emplace(tp::ascii::Lower(static_cast<const char*>(entry)), nullptr);
+            if (isNew) {
+                m_rules.emplace_back();
+                seen->second = &m_rules.back();
+                // New by the map, so the list need not be searched again (the blank entry is no class).
+                int at = AddString(entry);
+                if (at == CB_ERR || at == CB_ERRSPACE)
+                    AfxThrowResourceException();
+                SetItemDataPtr(at, seen->second);
+            }
+            *seen->second = CString(cssText.Get());
         }
     }
 }

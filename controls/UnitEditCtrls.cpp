@@ -342,6 +342,9 @@ UINT CFontSizeEditCtrl::GetDefaultUnitID() {
 
 CString CFontSizeEditCtrl::GetControlValue() {
     CString number = CNumberEditCtrl::GetControlValue();
+    // A sign typed before the number says itself which way the size is relative.
+    if (!number.IsEmpty() && (number[0] == '+' || number[0] == '-'))
+        return number;
     UINT unit = GetSelectedUnitID();
     bool relative = unit == IDS_FONT_SIZE_LARGER || unit == IDS_FONT_SIZE_SMALLER;
     if (!relative)
@@ -349,6 +352,24 @@ CString CFontSizeEditCtrl::GetControlValue() {
     if (number.IsEmpty())
         number = GetDefaultValue();
     return (unit == IDS_FONT_SIZE_LARGER ? "+" : "-") + number;
+}
+
+// A number of the scale, with or without a sign before it: a word or a number
+// beyond the scale would be written as SIZE="+big" or SIZE="+-5".
+BOOL CFontSizeEditCtrl::IsValueValid(UINT* pMsgId) {
+    if (pMsgId)
+        *pMsgId = kNoId;
+    CString text = CAttributeCtrl::GetControlValue();
+    if (text.IsEmpty())
+        return TRUE;
+    if (text[0] == '+' || text[0] == '-')
+        text = text.Mid(1);
+    const std::optional<long long> number = ParseWholeNumber(text);
+    if (number && *number >= LowRange() && *number <= HighRange())
+        return TRUE;
+    if (pMsgId)
+        *pMsgId = IDS_ENTER_NUMERIC_VALUE;
+    return FALSE;
 }
 
 void CFontSizeEditCtrl::SetControlValue(const char* value) {

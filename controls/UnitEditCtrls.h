@@ -128,6 +128,7 @@ public:
     UINT GetDefaultUnitID() override;
     int LowRange() override { return 0; }
     int HighRange() override { return 7; }
+    BOOL IsValueValid(UINT* pMsgId) override;
     CString GetControlValue() override;
     void SetControlValue(const char* value) override;
 };

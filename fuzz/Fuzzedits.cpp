@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<PageTree::EditMark> mark;
     std::string atMark;
     while (ops.size >= 3) {
-        const std::uint8_t op = ops.next() % (attributesOnly ? 3 : 8);
+        const std::uint8_t op = ops.next() % (attributesOnly ? 3 : 9);
         const auto id = static_cast<NodeId>((ops.next() * 256u + ops.next()) % tree.nodeCount());
         switch (op) {
         case 0:
@@ -102,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 6:
             tree.replaceContent(id, pick(ops, kMarkup));
+            break;
+        case 7:
+            tree.setSelfClosing(id, (ops.next() & 1) != 0);
             break;
         default:
             if (!mark) {

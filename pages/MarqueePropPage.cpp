@@ -10,17 +10,15 @@ namespace {
 // {B60304EB-8B91-11D1-9895-0060B01A9234}
 constexpr GUID kHelpGUID = {0xB60304EB, 0x8B91, 0x11D1, {0x98, 0x95, 0x00, 0x60, 0xB0, 0x1A, 0x92, 0x34}};
 // What a browser does for an absent attribute: redraw every 85 ms, move 6
-// pixels each time, loop for ever.
+// pixels each time (and loop for ever: CLoopEditCtrl's default).
 constexpr int kBrowserScrollDelay = 85;
 constexpr int kBrowserScrollAmount = 6;
-constexpr int kLoopForEver = -1;
 } // namespace
 
 CMarqueePropPage::CMarqueePropPage()
     : CHTMLTagPropertyPage(IDD_MARQUEE_PROP_PAGE, 0),
       m_ctrlScrollDelay(IDS_ATTR_SCROLLDELAY, 1, kBrowserScrollDelay),
-      m_ctrlScrollAmount(IDS_ATTR_SCROLLAMOUNT, 1, kBrowserScrollAmount),
-      m_ctrlLoop(IDS_ATTR_LOOP, 1, kLoopForEver) {}
+      m_ctrlScrollAmount(IDS_ATTR_SCROLLAMOUNT, 1, kBrowserScrollAmount) {}
 
 GUID CMarqueePropPage::GetPageHelpGUID() {
     return kHelpGUID;

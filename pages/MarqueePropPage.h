@@ -23,7 +23,7 @@ private:
     CInnerTextEditCtrl m_ctrlText;
     CNumberEditCtrl m_ctrlScrollDelay;
     CNumberEditCtrl m_ctrlScrollAmount;
-    CNumberEditCtrl m_ctrlLoop;
+    CLoopEditCtrl m_ctrlLoop;
     CIDEditCtrl m_ctrlID;
     CMarqueeDirectionComboCtrl m_ctrlDirection;
     CMarqueeBehaviorComboCtrl m_ctrlBehavior;

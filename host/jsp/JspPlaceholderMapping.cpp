@@ -127,28 +127,10 @@ bool JspPlaceholderMapping::removeAttribute(tree::PageTree& tree, NodeId id, std
 }
 
 bool JspPlaceholderMapping::SetClosingForm(tree::PageTree& tree, NodeId id, std::string_view form) {
-    bool selfClose = form == "SELFCLOSE";
-    if (!selfClose && form != "START")
+    if (form != "SELFCLOSE" && form != "START")
         return false;
-    if (tree.isSelfClosing(id) == selfClose)
-        return true;
-    std::string startTag(tree.startTagText(id));
-    std::string rewritten;
-    if (selfClose) {
-        // A tag with content keeps its body: the content would be lost.
-        if (!tree.innerSource(id).empty() || startTag.empty() || startTag.back() != '>')
-            return false;
-        startTag.pop_back();
-        rewritten = startTag + "/>";
-    } else {
-        if (!startTag.ends_with("/>"))
-            return false;
-        startTag.resize(startTag.size() - 2);
-        rewritten = startTag + "></" + std::string(tree.tagName(id)) + ">";
-    }
-    if (tree.insertMarkup(id, tree::InsertWhere::AfterEnd, rewritten) == tree::kNoNode)
-        return false;
-    return tree.removeNode(id);
+    // A tag with content keeps its body: making it self-closing would lose the content.
+    return tree.setSelfClosing(id, form == "SELFCLOSE");
 }
 
 } // namespace tp::jsp

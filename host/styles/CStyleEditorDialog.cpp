@@ -26,27 +26,27 @@ struct Field {
 constexpr int kCssText = 399;
 
 constexpr Field kFields[] = {
-    {300, "Font", "Family", "font-family", Kind::Face, ""},
-    {301, "Font", "Size", "font-size", Kind::Size, ""},
-    {302, "Font", "Units", "font-size", Kind::Units, "px|pt|em|rem|%|ex|cm|mm|in"},
-    {303, "Font", "Weight", "font-weight", Kind::Choice,
+    {300, "Font", "&Family", "font-family", Kind::Face, ""},
+    {301, "Font", "Si&ze", "font-size", Kind::Size, ""},
+    {302, "Font", "&Units", "font-size", Kind::Units, "px|pt|em|rem|%|ex|cm|mm|in"},
+    {303, "Font", "&Weight", "font-weight", Kind::Choice,
      "normal|bold|bolder|lighter|100|200|300|400|500|600|700|800|900"},
-    {304, "Font", "Font style", "font-style", Kind::Choice, "normal|italic|oblique"},
-    {305, "Font", "Text color", "color", Kind::Edit, ""},
-    {306, "Background", "Background color", "background-color", Kind::Edit, ""},
-    {307, "Background", "Image", "background-image", Kind::Image, ""},
-    {308, "Text", "Align", "text-align", Kind::Choice, "left|right|center|justify"},
-    {309, "Text", "Decoration", "text-decoration", Kind::Choice, "none|underline|overline|line-through"},
-    {310, "Box", "Width", "width", Kind::Edit, ""},
-    {311, "Box", "Height", "height", Kind::Edit, ""},
-    {312, "Box", "Margin", "margin", Kind::Edit, ""},
-    {313, "Box", "Padding", "padding", Kind::Edit, ""},
-    {314, "Box", "Display", "display", Kind::Choice,
+    {304, "Font", "Font st&yle", "font-style", Kind::Choice, "normal|italic|oblique"},
+    {305, "Font", "Te&xt color", "color", Kind::Edit, ""},
+    {306, "Background", "&Background color", "background-color", Kind::Edit, ""},
+    {307, "Background", "&Image", "background-image", Kind::Image, ""},
+    {308, "Text", "&Align", "text-align", Kind::Choice, "left|right|center|justify"},
+    {309, "Text", "&Decoration", "text-decoration", Kind::Choice, "none|underline|overline|line-through"},
+    {310, "Box", "Widt&h", "width", Kind::Edit, ""},
+    {311, "Box", "H&eight", "height", Kind::Edit, ""},
+    {312, "Box", "&Margin", "margin", Kind::Edit, ""},
+    {313, "Box", "&Padding", "padding", Kind::Edit, ""},
+    {314, "Box", "Di&splay", "display", Kind::Choice,
      "block|inline|inline-block|flex|grid|list-item|table|none"},
-    {315, "Border", "Border width", "border-width", Kind::Edit, ""},
-    {316, "Border", "Border style", "border-style", Kind::Choice,
+    {315, "Border", "Bo&rder width", "border-width", Kind::Edit, ""},
+    {316, "Border", "Border sty&le", "border-style", Kind::Choice,
      "none|solid|dotted|dashed|double|groove|ridge|inset|outset"},
-    {317, "Border", "Border color", "border-color", Kind::Edit, ""},
+    {317, "Border", "Border c&olor", "border-color", Kind::Edit, ""},
 };
 
 const Field* FieldOf(int id) {
@@ -116,7 +116,7 @@ mfc::DialogTemplate MakeTemplate() {
                                combo ? kCombo : kEdit, 0, left + 66, y, 88, combo ? 120 : 12});
         }
     }
-    t.items.push_back({-1, mfc::kStaticClass, "CSS text:", kChild | SS_LEFT, 0, 7, 204, 80, 8});
+    t.items.push_back({-1, mfc::kStaticClass, "&CSS text:", kChild | SS_LEFT, 0, 7, 204, 80, 8});
     t.items.push_back({kCssText, mfc::kEditClass, "",
                        kEdit | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, 0, 7, 215, 326,
                        23});

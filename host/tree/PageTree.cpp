@@ -449,7 +449,9 @@ bool PageTree::canEditTag(NodeId id) const {
     return k == NodeKind::Element || k == NodeKind::JspDirective;
 }
 
-void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name) {
+void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name,
+                             std::optional<std::string_view> tail) {
+    const std::string oldTail(text(tailOf(m_nodes[id])));
     Node& n = writable(id);
     if ((n.flags & (kInserted | kStartMoved)) == 0) {
         m_movedStarts.emplace(id, n.startTag.begin);
@@ -514,7 +516,7 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         }
         written.push_back(a);
     }
-    out.append(text(tailOf(n)));
+    out.append(tail ? *tail : std::string_view(oldTail));
 
     const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
     m_added.append(out);
@@ -700,6 +702,39 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         n.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name);
+    return true;
+}
+
+bool PageTree::setSelfClosing(NodeId id, bool selfClose) {
+    if (id >= m_nodes.size() || m_nodes[id].kind != NodeKind::Element || !isAttached(id)) {
+        return false;
+    }
+    if (isSelfClosing(id) == selfClose) {
+        return true;
+    }
+    const Node& n = m_nodes[id];
+    const std::string name(text(nameOf(n)));
+    std::string tail(text(tailOf(n)));
+    if (selfClose) {
+        if (n.firstChild != kNoNode || n.endNameSize == 0 || tail.empty() || tail.back() != '>') {
+            return false;
+        }
+        tail.pop_back();
+        tail.append("/>");
+        Node& w = writable(id);
+        w.endTag = {w.endTag.begin, w.endTag.begin};
+        w.endNameSize = 0;
+    } else {
+        tail.resize(tail.size() - 2);
+        tail.push_back('>');
+        const std::string end = "</" + name + ">";
+        const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
+        m_added.append(end);
+        Node& w = writable(id);
+        w.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
+        w.endNameSize = static_cast<std::uint32_t>(name.size());
+    }
+    writeStartTag(id, currentAttributes(id), name, tail);
     return true;
 }
 

@@ -111,6 +111,9 @@ public:
     bool removeAttribute(NodeId id, std::string_view name);
     // Renames the start tag and the end tag.
     bool renameTag(NodeId id, std::string_view name);
+    // Writes an element as <x .../> (selfClose) or as <x ...></x>, keeping the node. An element with
+    // content is never made self-closing, and one without a written end tag is left as it is.
+    bool setSelfClosing(NodeId id, bool selfClose);
     // Replaces the content of an element with source text, parsed into nodes.
     bool replaceContent(NodeId id, std::string_view source);
     // Parses source and inserts its nodes; returns the first new top-level
@@ -186,7 +189,9 @@ private:
     void markEdited(NodeId id);
     [[nodiscard]] bool canEditTag(NodeId id) const;
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
-    void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name);
+    // tail: what ends the start tag instead of the current one ("/>" or ">" and the blanks before).
+    void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name,
+                       std::optional<std::string_view> tail = std::nullopt);
     bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
     // Whether a start tag written with these attributes parses back to them.
     [[nodiscard]] bool readsBack(const std::vector<AttributeEdit>& attributes) const;

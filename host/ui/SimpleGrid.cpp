@@ -602,7 +602,7 @@ void CSimpleGrid::CreateButtons() {
         return std::unique_ptr<CButton>(std::move(button));
     };
     if (m_nButtons & GRID_BUTTON_UPDOWN) {
-        m_pDownButton = make("Move &Down", kGridDownButtonOffset, &CSimpleGridButtons::Down);
+        m_pDownButton = make("Move Do&wn", kGridDownButtonOffset, &CSimpleGridButtons::Down);
         m_pUpButton = make("Move &Up", kGridUpButtonOffset, &CSimpleGridButtons::Up);
     }
     if (m_nButtons & GRID_BUTTON_DELETE)

@@ -82,8 +82,14 @@ const UnitCase kFontSizeCases[] = {
      "Larger than the base font", "", nullptr, R"(<font size="+0">x</font>)"},
     {"0 on the scale is the default and removes SIZE", R"(<font size="4">x</font>)", "4",
      "On a scale of 1 to 7", "0", nullptr, R"(<font>x</font>)"},
-    {"text is no number but is written as typed", R"(<font>x</font>)", "0", "On a scale of 1 to 7", "big",
-     nullptr, R"(<font size="big">x</font>)"},
+    {"a sign typed before the number says which way it is relative", R"(<font size="+1">x</font>)", "1",
+     "Larger than the base font", "-2", nullptr, R"(<font size="-2">x</font>)"},
+    {"text is no size", R"(<font size="+1">x</font>)", "1", "Larger than the base font", "big", nullptr,
+     R"(<font size="+1">x</font>)", "Please enter a numeric value"},
+    {"a number beyond the scale is no size", R"(<font size="+1">x</font>)", "1", "Larger than the base font",
+     "99999999999", nullptr, R"(<font size="+1">x</font>)", "Please enter a numeric value"},
+    {"a sign alone is no size", R"(<font>x</font>)", "0", "On a scale of 1 to 7", "+", nullptr,
+     R"(<font>x</font>)", "Please enter a numeric value"},
 };
 
 class FontSizeTest : public ::testing::TestWithParam<UnitCase> {};

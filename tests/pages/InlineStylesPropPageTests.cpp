@@ -5,6 +5,8 @@
 #include "host/ui/WaitWithMessageLoop.h"
 #include "pages/InlineStylesPropPage.h"
 #include "platform/com/ClassRegistry.h"
+#include "host/doc/HostServices.h"
+#include "platform/mfc/ItemList.h"
 #include "platform/mfc/MessageLoop.h"
 #include "res/styles.h"
 #include "tests/support/SheetTestSupport.h"
@@ -98,6 +100,39 @@ TEST(InlineStylesEdit, APreviewDocumentThatNeverCompletesEndsTheRunQuietly) {
     EXPECT_EQ(previewAfter, "color: red");
     EXPECT_EQ(run.result, IDOK);
     EXPECT_EQ(page.Text(), original);
+}
+
+// The source view lists the page's classes from the tree the element belongs
+// to, as the editor opens the sheet: no second tree of the page is parsed (the
+// speed of this on large pages is measured by the program benchmark).
+TEST(InlineStylesEdit, TheSourceViewListsTheClassesOfTheElementsOwnTree) {
+    Page page(R"(<style>P.note { color: red } A:hover { color: blue } .NOTE { margin: 0 }</style><p>x</p>)");
+    Recorder recorder;
+    // As the editor opens it: with the tree the element belongs to.
+    auto sheet = std::make_unique<CHTMLTagPropertySheet>(page.Item("p"), "/site/page.html", 7, nullptr,
+                                                         &Recorder::Saved, &Recorder::AboutToSave, &recorder,
+                                                         FALSE, "", FALSE, FALSE, page.Doc()->TreeExpert());
+    CInlineStylesPropPage* styles = nullptr;
+    for (int i = 0; i < static_cast<int>(sheet->GetPropertyPageList()->GetCount()); ++i)
+        if (auto* p = dynamic_cast<CInlineStylesPropPage*>(sheet->GetPropertyPageList()->GetPage(i)))
+            styles = p;
+    ASSERT_NE(styles, nullptr);
+    const long parses = tp::doc::CurrentPageParseCount();
+    std::vector<std::string> items;
+    SheetRun run(*sheet, {TabOf(*sheet, styles),
+                          [&] {
+                              HWND combo = ::GetDlgItem(styles->GetSafeHwnd(), IDC_STYLES_CLASS_COMBO);
+                              for (int i = 0; i < ::SendMessage(combo, CB_GETCOUNT, 0, 0); ++i) {
+                                  CString text;
+                                  mfc::detail::ReadItemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, i, text);
+                                  items.emplace_back(static_cast<const char*>(text));
+                              }
+                          },
+                          Press(mfc::ControlRef::Kind::Cancel)});
+    EXPECT_EQ(parses, tp::doc::CurrentPageParseCount());
+    ASSERT_EQ(items.size(), 3u) << "the blank entry, note (met twice) and A:hover";
+    EXPECT_EQ(items[1], "note");
+    EXPECT_EQ(items[2], "A:hover");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/qt/FontMapper.h"
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 namespace tagprops::qt {
@@ -46,7 +47,9 @@ HWND ControlAfter(const std::vector<HWND>& siblings, std::size_t label) {
     return siblings[*index];
 }
 
-HWND FindIn(HWND container, char32_t letter) {
+// Every control the letter names in the container, in tab order.
+std::vector<HWND> FindIn(HWND container, char32_t letter) {
+    std::vector<HWND> targets;
     const std::vector<HWND> children = mfc::ChildWindows(container);
     for (std::size_t i = 0; i < children.size(); ++i) {
         HWND child = children[i];
@@ -57,13 +60,36 @@ HWND FindIn(HWND container, char32_t letter) {
             continue;
         }
         if (IsButton(child)) {
-            return child;
-        }
-        if (HWND target = ControlAfter(children, i)) {
-            return target;
+            targets.push_back(child);
+        } else if (HWND target = ControlAfter(children, i)) {
+            targets.push_back(target);
         }
     }
-    return nullptr;
+    return targets;
+}
+
+// The controls the letter names on the current page of a sheet, else in the window.
+std::vector<HWND> MnemonicTargets(HWND modalWindow, char32_t letter) {
+    if (!::IsWindow(modalWindow) || !letter) {
+        return {};
+    }
+    if (dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(modalWindow))) {
+        auto page = reinterpret_cast<HWND>(::SendMessage(modalWindow, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (std::vector<HWND> targets = page ? FindIn(page, letter) : std::vector<HWND>{}; !targets.empty()) {
+            return targets;
+        }
+    }
+    return FindIn(modalWindow, letter);
+}
+
+// Of several controls one letter names, the one after the focused one (round
+// again after the last), as a dialog manager moves on each press.
+HWND NextOf(const std::vector<HWND>& targets) {
+    if (targets.empty()) {
+        return nullptr;
+    }
+    auto at = std::find(targets.begin(), targets.end(), ::GetFocus());
+    return (at == targets.end() || at + 1 == targets.end()) ? targets.front() : *(at + 1);
 }
 
 } // namespace
@@ -112,24 +138,17 @@ char32_t MnemonicOf(std::string_view label) {
 }
 
 HWND FindMnemonicTarget(HWND modalWindow, char32_t letter) {
-    if (!::IsWindow(modalWindow) || !letter) {
-        return nullptr;
-    }
-    if (dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(modalWindow))) {
-        auto page = reinterpret_cast<HWND>(::SendMessage(modalWindow, PSM_GETCURRENTPAGEHWND, 0, 0));
-        if (HWND target = page ? FindIn(page, letter) : nullptr) {
-            return target;
-        }
-    }
-    return FindIn(modalWindow, letter);
+    return NextOf(MnemonicTargets(modalWindow, letter));
 }
 
 mfc::InputResult PressMnemonic(HWND modalWindow, char32_t letter) {
-    HWND target = FindMnemonicTarget(modalWindow, letter);
+    const std::vector<HWND> targets = MnemonicTargets(modalWindow, letter);
+    HWND target = NextOf(targets);
     if (!target) {
         return mfc::InputResult::Refused("no control has that mnemonic");
     }
-    if (IsButton(target)) {
+    // A button is pressed by its letter only when no other control shares it.
+    if (IsButton(target) && targets.size() == 1) {
         return mfc::Click(target);
     }
     if (std::string why = mfc::WhyUnreachable(target); !why.empty()) {

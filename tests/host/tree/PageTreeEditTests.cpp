@@ -190,6 +190,30 @@ TEST(PageTreeEditTest, NodeIdsStayValidAcrossEdits) {
     EXPECT_EQ(tree.lineColumn(ps[1])->column, 19u);
 }
 
+TEST(PageTreeEditTest, SelfClosingAndBackKeepsTheNodeAndItsAttributes) {
+    const std::string page = "<p><jsp:include page=\"a.jsp\" flush=\"true\" />|<c:out value=\"x\"></c:out>|"
+                             "<c:if test=\"t\">body</c:if></p>";
+    PageTree tree{std::string(page)};
+    const NodeId include = first(tree, "jsp:include");
+    const NodeId out = first(tree, "c:out");
+    ASSERT_TRUE(tree.setSelfClosing(include, false));
+    ASSERT_TRUE(tree.setSelfClosing(out, true));
+    EXPECT_EQ(tree.save(),
+              "<p><jsp:include page=\"a.jsp\" flush=\"true\" ></jsp:include>|<c:out value=\"x\"/>|"
+              "<c:if test=\"t\">body</c:if></p>");
+    EXPECT_TRUE(tree.isAttached(include)) << "the node stays";
+    EXPECT_TRUE(tree.setAttribute(include, "page", "b.jsp"));
+    EXPECT_EQ(tree.attributeValue(out, "value"), "x");
+    EXPECT_FALSE(tree.setSelfClosing(first(tree, "c:if"), true)) << "the body would be lost";
+    ASSERT_TRUE(tree.setSelfClosing(include, true));
+    ASSERT_TRUE(tree.setSelfClosing(out, false));
+    EXPECT_EQ(tree.save(), "<p><jsp:include page=\"b.jsp\" flush=\"true\" />|<c:out value=\"x\"></c:out>|"
+                           "<c:if test=\"t\">body</c:if></p>");
+    PageTree reparsed{tree.save()};
+    EXPECT_EQ(reparsed.findAll("c:out").size(), 1u);
+    EXPECT_TRUE(reparsed.isSelfClosing(first(reparsed, "jsp:include")));
+}
+
 TEST(PageTreeEditTest, InnerAndOuterSourceFollowEdits) {
     PageTree tree{std::string("<ul id=u><li>a<li>b</ul>")};
     const NodeId ul = first(tree, "ul");

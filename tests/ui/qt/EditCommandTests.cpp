@@ -536,3 +536,21 @@ TEST_F(EditCommandTest, TheTableSheetIsNamedForAScreenReader) {
     EXPECT_EQ(swatched[1], "Black ■");
     EXPECT_EQ(swatched.back(), "Custom...");
 }
+
+// "Image &Location:" and "&Low Resolution Image:" share their letter: the
+// sheet opens on the image location, and each Alt+L moves on to the next
+// control the letter names, round again after the last.
+TEST_F(EditCommandTest, AMnemonicTwoLabelsShareGoesToEachInTurn) {
+    std::vector<std::string> focused;
+    const int exitCode = Edit({"--select", "img:nth(1)"}, [&](QtDisplay& display) {
+        display.AddStep([&] { focused.push_back(mfc::ControlLabel(::GetFocus())); });
+        for (int i = 0; i < 3; ++i) {
+            display.AddStep(
+                [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier); });
+            display.AddStep([&] { focused.push_back(mfc::ControlLabel(::GetFocus())); });
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(focused, (std::vector<std::string>{"Image Location", "Low Resolution Image", "Image Location",
+                                                 "Low Resolution Image"}));
+}

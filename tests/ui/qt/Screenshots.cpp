@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
             auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(tab));
             const int count = tabs ? tabs->GetItemCount() : 1;
             for (int i = 0; i < count; ++i) {
+                // A disabled tab does not open: its picture would be the tab before it.
+                if (tabs && !tabs->CanSelectItem(i)) {
+                    continue;
+                }
                 // A person's click on the tab, then the picture of what it shows.
                 display.AddStep([&display, tab, i] {
                     QWidget* control = display.WidgetOf(tab);
