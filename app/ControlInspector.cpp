@@ -6,6 +6,7 @@
 #include "platform/mfc/HeadlessDisplay.h"
 #include "platform/mfc/ListBox.h"
 #include "platform/mfc/ListCtrl.h"
+#include "platform/mfc/TreeCtrl.h"
 #include "platform/mfc/UserInput.h"
 #include "platform/mfc/Wnd.h"
 
@@ -92,6 +93,8 @@ std::string ControlKind(HWND hWnd) {
         return "list";
     if (windowClass == mfc::kStaticClass)
         return "static";
+    if (windowClass == mfc::kTreeViewClass)
+        return "tree";
     if (windowClass == mfc::kButtonClass) {
         if (mfc::IsRadioStyle(style))
             return "radio";
@@ -160,6 +163,11 @@ ControlState DescribeControl(HWND hWnd, HWND dialog) {
             control.selected = selected;
     } else if (windowClass == mfc::kListViewClass) {
         DescribeListView(hWnd, control);
+    } else if (windowClass == mfc::kTreeViewClass) {
+        // A tree shows the path of its selected item, as `choose` names it.
+        const auto selected =
+            reinterpret_cast<HTREEITEM>(::SendMessage(hWnd, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        control.text = selected ? mfc::TreeItemPath(hWnd, selected) : "";
     }
     return control;
 }
@@ -172,7 +180,8 @@ std::vector<ControlState> DescribeControls(HWND dialog) {
         if (kind.empty())
             continue;
         // A static text right before an edit, combo, list or grid is that control's label.
-        bool takesLabel = kind == "edit" || kind == "combo" || kind == "list" || kind == "grid";
+        bool takesLabel =
+            kind == "edit" || kind == "combo" || kind == "list" || kind == "grid" || kind == "tree";
         if (afterLabel && takesLabel)
             controls.back().labelsNext = true;
         afterLabel = IsLabelStatic(child);

@@ -1,7 +1,25 @@
 #pragma once
-// Ids of the component-binding templates (res/components.rc): the Bind page.
+// Ids of the component-binding templates (res/components.rc): the Bind page
+// and the Zentrix page, and the component selection dialog.
 
 #define IDD_COMPONENTS_BIND_PAGE 157
 
 #define IDC_COMPONENTS_BIND_SOURCE 1133
 #define IDC_COMPONENTS_BIND_PROPERTY 1134
+
+// The "Select Zentrix Component" dialog.
+#define IDD_COMPONENTS_SELECT 3223
+#define IDC_COMPONENTS_SELECT_SERVER 1092
+#define IDC_COMPONENTS_SELECT_TREE 1094
+#define IDC_COMPONENTS_SELECT_COMPONENT 1098
+#define IDC_COMPONENTS_SELECT_SERVERS 1101
+#define IDC_COMPONENTS_SELECT_USER_TYPE 1102
+#define IDC_COMPONENTS_SELECT_USER_VALUE 1103
+#define IDC_COMPONENTS_SELECT_PASSWORD_TYPE 1104
+#define IDC_COMPONENTS_SELECT_PASSWORD_VALUE 1105
+#define IDC_COMPONENTS_SELECT_INTERFACE 1126
+#define IDC_COMPONENTS_SELECT_HELP 57670
+
+// The Zentrix page: the component variables of a server page.
+#define IDD_COMPONENTS_KOVRIN_PAGE 154
+#define IDC_COMPONENTS_VARS_GRID 1105

@@ -20,8 +20,8 @@ void CGridEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CGridEditCtrl::OnKillFocus(CWnd* pNewWnd) {
     CEdit::OnKillFocus(pNewWnd);
     // Leaving the field confirms it, as in a spreadsheet; the grid ignores this
-    // when it is closing the editor itself.
-    if (m_pGrid->GetCellEditor() == this)
+    // when it is closing the editor itself, or while the cell's chooser has the focus.
+    if (m_pGrid->GetCellEditor() == this && !m_pGrid->IsBrowsing())
         m_pGrid->EndEdit(TRUE);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/mfc/Button.h"
 #include "platform/mfc/UserInput.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CSimpleGrid, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CSimpleGrid, CListCtrl)
@@ -219,8 +221,13 @@ BOOL CSimpleGrid::EndEdit(BOOL bCommit) {
 
 BOOL CSimpleGrid::BrowseCell() {
     auto* browse = dynamic_cast<CGridBrowseEdit*>(m_pEditor.get());
-    if (browse && browse->Browse() != 0)
-        return TRUE;
+    if (browse) {
+        const bool outer = std::exchange(m_bBrowsing, true);
+        const int answer = browse->Browse();
+        m_bBrowsing = outer;
+        if (answer != 0)
+            return TRUE;
+    }
     if (!m_pEditor || m_nEditRow < 0)
         return FALSE;
     CString text;

@@ -69,6 +69,9 @@ public:
     BOOL EndEdit(BOOL bCommit);
     // The browse button of the open editor (a browse column).
     BOOL BrowseCell();
+    // True while a browse button's chooser runs: a dialog taking the focus from
+    // the cell's editor does not close it, so the chosen text reaches the cell.
+    bool IsBrowsing() const { return m_bBrowsing; }
     // The focused cell is the selected row's cell in the focused column (the
     // column last clicked, edited or reached by the arrows). F2 or typing
     // starts editing it.
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<CWnd> m_pEditor;
     int m_nEditRow = -1;
     int m_nEditColumn = -1;
+    bool m_bBrowsing = false;
     int m_nFocusColumn = 0;
     std::unique_ptr<CButton> m_pAddButton;
     std::unique_ptr<CButton> m_pDeleteButton;

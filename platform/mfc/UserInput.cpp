@@ -6,6 +6,7 @@
 #include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
+#include "platform/mfc/TreeCtrl.h"
 #include "platform/mfc/WndTable.h"
 #include "platform/text/Ascii.h"
 
@@ -195,6 +196,9 @@ InputResult ChooseItemText(HWND hWnd, std::string_view text) {
     if (std::string why = WhyUnreachable(hWnd); !why.empty()) {
         return InputResult::Refused(why);
     }
+    if (IsClass(hWnd, kTreeViewClass)) {
+        return ChooseTreePath(hWnd, text);
+    }
     const bool combo = IsClass(hWnd, kComboBoxClass);
     if (!combo && !IsClass(hWnd, kListBoxClass)) {
         return InputResult::Refused(Quoted(hWnd) + " is not a combo box or list box");
@@ -307,6 +311,87 @@ InputResult SelectTab(HWND hTabOrSheet, int index) {
         static_cast<CTabCtrl*>(again)->UserSelectItem(index);
     }
     return InputResult::Ok();
+}
+
+namespace {
+
+HTREEITEM TreeNext(HWND hTree, HTREEITEM item, UINT code) {
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessage(hTree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+// The child of parent (null: the top level) whose text is name: exact first, then ignoring case.
+HTREEITEM TreeChild(HWND hTree, HTREEITEM parent, std::string_view name) {
+    HTREEITEM first = parent ? TreeNext(hTree, parent, TVGN_CHILD) : TreeNext(hTree, nullptr, TVGN_ROOT);
+    for (bool exact : {true, false}) {
+        for (HTREEITEM at = first; at; at = TreeNext(hTree, at, TVGN_NEXT)) {
+            const std::string text = TreeItemText(hTree, at);
+            if (exact ? text == name : detail::EqualsNoCase(text, name)) {
+                return at;
+            }
+        }
+    }
+    return nullptr;
+}
+
+InputResult RefuseUnlessTree(HWND hTree) {
+    if (std::string why = WhyUnreachable(hTree); !why.empty()) {
+        return InputResult::Refused(why);
+    }
+    if (!IsClass(hTree, kTreeViewClass)) {
+        return InputResult::Refused(Quoted(hTree) + " is not a tree");
+    }
+    return InputResult::Ok();
+}
+
+} // namespace
+
+InputResult ClickTreeItem(HWND hTree, HTREEITEM item) {
+    if (InputResult refused = RefuseUnlessTree(hTree); !refused) {
+        return refused;
+    }
+    ::SetFocus(hTree);
+    if (::IsWindow(hTree)) {
+        detail::SelectTreeItem(hTree, item, TVC_BYMOUSE);
+    }
+    return InputResult::Ok();
+}
+
+InputResult ExpandTreeItem(HWND hTree, HTREEITEM item, bool expand) {
+    if (InputResult refused = RefuseUnlessTree(hTree); !refused) {
+        return refused;
+    }
+    ::SendMessage(hTree, TVM_EXPAND, expand ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+    return InputResult::Ok();
+}
+
+InputResult ChooseTreePath(HWND hTree, std::string_view path) {
+    if (InputResult refused = RefuseUnlessTree(hTree); !refused) {
+        return refused;
+    }
+    HTREEITEM item = nullptr;
+    std::string walked;
+    for (std::size_t begin = 0; begin <= path.size();) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        const std::string_view name = path.substr(begin, end - begin);
+        if (item) {
+            // A user opens the item to see its children; its owner may fill them then.
+            ::SendMessage(hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+            if (!::IsWindow(hTree)) {
+                return InputResult::Ok();
+            }
+        }
+        walked += (walked.empty() ? "" : "/") + std::string(name);
+        item = TreeChild(hTree, item, name);
+        if (!item) {
+            return InputResult::Refused(Quoted(hTree) + " has no item \"" + walked + "\"");
+        }
+        begin = end + 1;
+    }
+    return ClickTreeItem(hTree, item);
 }
 
 InputResult SelectListRow(HWND hList, int row, int column) {

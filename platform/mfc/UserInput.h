@@ -49,6 +49,14 @@ InputResult SelectTab(HWND hTabOrSheet, int index);
 // Clicks a row of a list view (selects and focuses it, LVN_ITEMCHANGED, NM_CLICK
 // naming the column clicked).
 InputResult SelectListRow(HWND hList, int row, int column = 0);
+// Clicks an item of a tree view (focus, TVN_SELCHANGING and TVN_SELCHANGED
+// as by the mouse), or its button: expand or collapse it.
+InputResult ClickTreeItem(HWND hTree, HTREEITEM item);
+InputResult ExpandTreeItem(HWND hTree, HTREEITEM item, bool expand);
+// Selects the tree item at path -- the item texts from the top joined by '/',
+// each exact or else ignoring case -- opening every item above it first, as a
+// user clicks down to it.
+InputResult ChooseTreePath(HWND hTree, std::string_view path);
 // A key press for the focused window: Tab and Shift+Tab walk the tab order,
 // Enter presses the default button, Escape cancels, Space clicks a focused button,
 // Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab. A window that

@@ -268,5 +268,6 @@ inline constexpr const char* kComboBoxClass = "COMBOBOX";
 inline constexpr const char* kListBoxClass = "LISTBOX";
 inline constexpr const char* kListViewClass = "SysListView32";
 inline constexpr const char* kTabControlClass = "SysTabControl32";
+inline constexpr const char* kTreeViewClass = "SysTreeView32";
 inline constexpr const char* kDialogClass = "#32770";
 } // namespace mfc

@@ -8,6 +8,7 @@
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/Static.h"
 #include "platform/mfc/TabCtrl.h"
+#include "platform/mfc/TreeCtrl.h"
 #include "platform/mfc/WndTable.h"
 
 #include <array>
@@ -19,8 +20,8 @@ template <class T> std::unique_ptr<CWnd> MakeWrapper() {
     return std::make_unique<T>();
 }
 
-const std::array<WindowClassInfo, 8>& Classes() {
-    static const std::array<WindowClassInfo, 8> classes{{
+const std::array<WindowClassInfo, 9>& Classes() {
+    static const std::array<WindowClassInfo, 9> classes{{
         {kEditClass, &EditProc, &MakeEditState, &MakeWrapper<CEdit>},
         {kButtonClass, &ButtonProc, &MakeButtonState, &MakeWrapper<CButton>},
         {kStaticClass, &StaticProc, nullptr, &MakeWrapper<CStatic>},
@@ -28,6 +29,7 @@ const std::array<WindowClassInfo, 8>& Classes() {
         {kListBoxClass, &ListBoxProc, &MakeListBoxState, &MakeWrapper<CListBox>},
         {kListViewClass, &ListViewProc, &MakeListViewState, &MakeWrapper<CListCtrl>},
         {kTabControlClass, &TabProc, &MakeTabState, &MakeWrapper<CTabCtrl>},
+        {kTreeViewClass, &TreeViewProc, &MakeTreeViewState, &MakeWrapper<CTreeCtrl>},
         {kDialogClass, &DialogProc, nullptr, &MakeWrapper<CWnd>},
     }};
     return classes;

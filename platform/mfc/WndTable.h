@@ -89,12 +89,18 @@ LRESULT ComboProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT ListBoxProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ListViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT TabProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT TreeViewProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam);
 std::unique_ptr<ControlState> MakeEditState();
 std::unique_ptr<ControlState> MakeButtonState();
 std::unique_ptr<ControlState> MakeComboState();
 std::unique_ptr<ControlState> MakeListBoxState();
 std::unique_ptr<ControlState> MakeListViewState();
 std::unique_ptr<ControlState> MakeTabState();
+std::unique_ptr<ControlState> MakeTreeViewState();
+// Moves a tree view's caret to item (null: none) as TVM_SELECTITEM does, the
+// notifications carrying action (TVC_BYMOUSE for a user's click); false when
+// the item is stale or the parent refused the change.
+bool SelectTreeItem(HWND hTree, HTREEITEM item, UINT action);
 
 // Calls the window's class procedure (what CWnd::DefWindowProc does).
 LRESULT CallClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

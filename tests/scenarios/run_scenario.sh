@@ -57,7 +57,10 @@ if [ -d "$case_dir/$page" ]; then
   page=
 fi
 
-(cd "$work" && "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
+# The user's settings (component servers, credentials) are a fresh empty folder:
+# a run neither reads nor writes the settings of whoever runs the tests.
+mkdir -p "$temp/config"
+(cd "$work" && XDG_CONFIG_HOME="$temp/config" "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
 code=$?
 
 # The site files of the case: everything but the case's own files.

@@ -108,6 +108,13 @@ inline mfc::Action SetText(int id, std::string text) {
     a.text = std::move(text);
     return a;
 }
+inline mfc::Action Choose(int id, std::string text) {
+    mfc::Action a;
+    a.kind = mfc::Action::Kind::Choose;
+    a.control = mfc::ControlRef::ById(id);
+    a.text = std::move(text);
+    return a;
+}
 inline mfc::Action Press(mfc::ControlRef::Kind button) {
     mfc::Action a;
     a.kind = mfc::Action::Kind::Click;

@@ -14,6 +14,7 @@
 #include "ui/qt/MirroredWindow.h"
 #include "ui/qt/StaticMirror.h"
 #include "ui/qt/TabMirror.h"
+#include "ui/qt/TreeViewMirror.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -148,6 +149,9 @@ std::unique_ptr<MirroredWindow> WindowMirror::Build(HWND hWnd, QWidget* parent,
     }
     if (IsClass(hWnd, mfc::kTabControlClass)) {
         return std::make_unique<TabMirror>(*this, hWnd, parent);
+    }
+    if (IsClass(hWnd, mfc::kTreeViewClass)) {
+        return std::make_unique<TreeViewMirror>(*this, hWnd, parent);
     }
     return std::make_unique<GenericMirror>(*this, hWnd, parent);
 }

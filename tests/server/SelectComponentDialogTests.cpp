@@ -1,0 +1,136 @@
+// The component selection dialog over Java classes of a web application: the
+// tree of servers, packages and components, what choosing a component fills
+// in, OK writing the chosen fields into the component variable and Cancel
+// leaving it as it was.
+
+#include "host/components/ComponentServers.h"
+#include "platform/mfc/ComboBox.h"
+#include "platform/mfc/MessageLoop.h"
+#include "server/CQXKovrinComponentGridData.h"
+#include "server/CSelectComponentDialog.h"
+#include "tests/host/components/JavaFixtures.h"
+#include "tests/host/components/TestFolder.h"
+#include "tests/support/SheetTestSupport.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace tp::components;
+using sheettest::Choose;
+using sheettest::Script;
+using sheettest::Step;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTree = 1094;
+constexpr int kInterface = 1126;
+constexpr int kUserValue = 1103;
+constexpr int kServers = 1101;
+
+class SelectComponentDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // local: bank/Account (implementing bank/Audit) and num/NumberGuessBean;
+        // the server "shop" of the user's settings, with its login, holds shop/Cart.
+        test::WriteClassFile(
+            m_folder / "site/WEB-INF/classes",
+            {"bank/Account", 0x0021, "java/lang/Object", {"bank/Audit"}, {{"getBalance", "()D"}}});
+        test::WriteClassFile(m_folder / "site/WEB-INF/classes", {"num/NumberGuessBean"});
+        fs::create_directories(m_folder / "extra");
+        test::WriteClassFile(m_folder / "extra", {"shop/Cart"});
+        std::ofstream(m_folder / "servers") << "shop = extra\nshop.user = clerk\n";
+    }
+
+    // Runs the dialog over the record with the steps; answers its result.
+    int Run(CObject* context, std::vector<Step> steps) {
+        ComponentServers servers(m_folder / "site/index.jsp", m_folder / "servers");
+        ComponentServersScope serversScope(servers);
+        mfc::ResourceModuleScope resources(tagprops::ResourceModule());
+        Script script(std::move(steps));
+        mfc::HeadlessDisplay display(script);
+        mfc::DisplayScope scope(display);
+        CSelectComponentDialog dialog(context, nullptr);
+        const int result = static_cast<int>(dialog.DoModal());
+        m_componentText = dialog.GetComponentText();
+        return result;
+    }
+    HWND Item(int id) { return ::GetDlgItem(mfc::ActiveModalWindow(), id); }
+
+    test::TestFolder m_test;
+    const fs::path& m_folder = m_test.Path();
+    CString m_componentText;
+};
+
+TEST_F(SelectComponentDialogTest, ChoosingAComponentFillsTheFieldsAndOkWritesThem) {
+    CQXKovrinComponentGridData record(nullptr);
+    bool serversHidden = false;
+    bool singleInterfaceDisabled = false;
+    std::string userId;
+    const int result = Run(
+        &record,
+        {[&] { serversHidden = !::IsWindowVisible(Item(kServers)) && !::IsWindowEnabled(Item(kServers)); },
+         Choose(kTree, "shop/shop/Cart"),
+         [&] {
+             singleInterfaceDisabled = !::IsWindowEnabled(Item(kInterface));
+             userId = mfc::WindowText(Item(kUserValue));
+         },
+         sheettest::OK()});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(serversHidden);
+    EXPECT_TRUE(singleInterfaceDisabled) << "one interface leaves nothing to choose";
+    EXPECT_EQ(userId, "clerk");
+    EXPECT_EQ(record.m_strServer, "shop");
+    EXPECT_EQ(record.m_strComponent, "shop/Cart");
+    EXPECT_EQ(record.m_strInterface, "shop::Cart");
+    EXPECT_EQ(record.m_strUserIDValue, "clerk");
+    EXPECT_EQ(record.m_strUserIDBindType, "Constant");
+    EXPECT_EQ(m_componentText, "shop/Cart");
+}
+
+TEST_F(SelectComponentDialogTest, TheDefaultInterfaceIsPreferredAndAGivenUserIdIsKept) {
+    CQXKovrinComponentGridData record(nullptr);
+    record.m_strUserIDValue = "teller";
+    record.m_strUserIDBindType = "Page Parameter";
+    bool severalEnabled = false;
+    const int result = Run(&record, {Choose(kTree, "local/bank/Account"),
+                                     [&] { severalEnabled = ::IsWindowEnabled(Item(kInterface)) != FALSE; },
+                                     Choose(kInterface, "bank::Audit"), sheettest::OK()});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(severalEnabled);
+    EXPECT_EQ(record.m_strServer, "local");
+    EXPECT_EQ(record.m_strComponent, "bank/Account");
+    EXPECT_EQ(record.m_strInterface, "bank::Audit");
+    EXPECT_EQ(record.m_strUserIDValue, "teller");
+    EXPECT_EQ(record.m_strUserIDBindType, "Page Parameter");
+}
+
+TEST_F(SelectComponentDialogTest, CancelAndAPackageLeaveTheRecordAlone) {
+    CQXKovrinComponentGridData record(nullptr);
+    record.m_strComponent = "num/NumberGuessBean";
+    record.m_strServer = "local";
+    record.m_strInterface = "num::NumberGuessBean";
+    std::string shownInterface;
+    EXPECT_EQ(
+        Run(&record, {[&] { shownInterface = mfc::WindowText(Item(kInterface)); },
+                      Choose(kTree, "local/bank/Account"), sheettest::Press(mfc::ControlRef::Kind::Cancel)}),
+        IDCANCEL);
+    EXPECT_EQ(shownInterface, "num::NumberGuessBean");
+    EXPECT_EQ(record.m_strComponent, "num/NumberGuessBean");
+    EXPECT_EQ(record.m_strInterface, "num::NumberGuessBean");
+
+    // A package is no component: OK keeps what the record had.
+    EXPECT_EQ(Run(&record, {Choose(kTree, "local/bank"), sheettest::OK()}), IDOK);
+    EXPECT_EQ(record.m_strComponent, "num/NumberGuessBean");
+    EXPECT_EQ(record.m_strServer, "local");
+}
+
+TEST(DefaultInterfaceNameTest, JoinsPackageAndClass) {
+    EXPECT_EQ(CSelectComponentDialog::DefaultInterfaceName("Bank/Account"), "Bank::Account");
+    EXPECT_EQ(CSelectComponentDialog::DefaultInterfaceName("a/b/c"), "a::b/c");
+    EXPECT_EQ(CSelectComponentDialog::DefaultInterfaceName("/Account"), "");
+    EXPECT_EQ(CSelectComponentDialog::DefaultInterfaceName("Account"), "");
+}
+
+} // namespace
