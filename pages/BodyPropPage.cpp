@@ -1,25 +1,16 @@
 #include "pages/BodyPropPage.h"
 
-#include "platform/mfc/DataExchange.h"
 #include "res/document.h"
 #include "res/resource.h"
 
-IMPLEMENT_DYNAMIC(CBodyPropPage, CHTMLTagPropertyPage)
+IMPLEMENT_DYNAMIC(CBodyPropPage, CBodySettingsPropPage)
 
 namespace {
 // {0D140A86-4EE9-11D1-984B-0060B01A9234}
 constexpr GUID kHelpGUID = {0x0D140A86, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60, 0xB0, 0x1A, 0x92, 0x34}};
-constexpr int kImagesMode = 2;
-constexpr int kScrollImageChecked = 1;
 } // namespace
 
-CBodyPropPage::CBodyPropPage()
-    : CHTMLTagPropertyPage(IDD_BODY_PROP_PAGE, 0), m_ctrlLink(IDS_ATTR_LINK), m_ctrlALink(IDS_ATTR_ALINK),
-      m_ctrlText(IDS_ATTR_TEXT), m_ctrlVLink(IDS_ATTR_VLINK),
-      m_ctrlTopMargin(IDS_ATTR_TOPMARGIN, 1, CNumberEditCtrl::kNoDefault),
-      m_ctrlLeftMargin(IDS_ATTR_LEFTMARGIN, 1, CNumberEditCtrl::kNoDefault),
-      m_ctrlBackground(IDS_ATTR_BACKGROUND, kImagesMode), m_ctrlBgProperties(kScrollImageChecked),
-      m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
+CBodyPropPage::CBodyPropPage() : CBodySettingsPropPage(IDD_BODY_PROP_PAGE) {}
 
 GUID CBodyPropPage::GetPageHelpGUID() {
     return kHelpGUID;
@@ -30,35 +21,6 @@ UINT CBodyPropPage::GetCaptionID() {
 }
 
 void CBodyPropPage::RegisterControls() {
-    AddControl(&m_ctrlText);
-    AddControl(&m_ctrlBgColor);
-    AddControl(&m_ctrlLink);
-    AddControl(&m_ctrlVLink);
-    AddControl(&m_ctrlALink);
-    AddControl(&m_ctrlLeftMargin);
-    AddControl(&m_ctrlTopMargin);
-    AddControl(&m_ctrlBackground);
-    AddControl(&m_ctrlBgProperties);
-    AddControl(&m_ctrlEventModel);
-    AddControl(&m_ctrlServerLanguage);
-}
-
-void CBodyPropPage::DoDataExchange(CDataExchange* pDX) {
-    CHTMLTagPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_DOCUMENT_LINK, m_ctrlLink);
-    DDX_Control(pDX, IDC_DOCUMENT_ALINK, m_ctrlALink);
-    DDX_Control(pDX, IDC_DOCUMENT_TEXT, m_ctrlText);
-    DDX_Control(pDX, IDC_DOCUMENT_VLINK, m_ctrlVLink);
-    DDX_Control(pDX, IDC_DOCUMENT_TOPMARGIN, m_ctrlTopMargin);
-    DDX_Control(pDX, IDC_DOCUMENT_LEFTMARGIN, m_ctrlLeftMargin);
-    DDX_Control(pDX, IDC_DOCUMENT_BACKGROUND, m_ctrlBackground);
-    DDX_Control(pDX, IDC_DOCUMENT_BGPROPERTIES, m_ctrlBgProperties);
-    DDX_Control(pDX, IDC_DOCUMENT_BGCOLOR, m_ctrlBgColor);
-    DDX_Control(pDX, IDC_DOCUMENT_EVENT_MODEL, m_ctrlEventModel);
-    DDX_Control(pDX, IDC_DOCUMENT_SERVER_LANGUAGE, m_ctrlServerLanguage);
-}
-
-BOOL CBodyPropPage::OnInitDialog() {
-    CHTMLTagPropertyPage::OnInitDialog();
-    return TRUE;
+    RegisterBodyControls();
+    RegisterServerControls();
 }

@@ -4,22 +4,14 @@
 #include "res/document.h"
 #include "res/resource.h"
 
-IMPLEMENT_DYNAMIC(CPagePropPage, CHTMLTagPropertyPage)
+IMPLEMENT_DYNAMIC(CPagePropPage, CBodySettingsPropPage)
 
 namespace {
 // {0D140A9A-4EE9-11D1-984B-0060B01A9234}
 constexpr GUID kHelpGUID = {0x0D140A9A, 0x4EE9, 0x11D1, {0x98, 0x4B, 0x00, 0x60, 0xB0, 0x1A, 0x92, 0x34}};
-constexpr int kImagesMode = 2;
-constexpr int kScrollImageChecked = 1;
 } // namespace
 
-CPagePropPage::CPagePropPage()
-    : CHTMLTagPropertyPage(IDD_PAGE_PROP_PAGE, 0), m_ctrlLink(IDS_ATTR_LINK), m_ctrlALink(IDS_ATTR_ALINK),
-      m_ctrlText(IDS_ATTR_TEXT), m_ctrlVLink(IDS_ATTR_VLINK),
-      m_ctrlTopMargin(IDS_ATTR_TOPMARGIN, 1, CNumberEditCtrl::kNoDefault),
-      m_ctrlLeftMargin(IDS_ATTR_LEFTMARGIN, 1, CNumberEditCtrl::kNoDefault),
-      m_ctrlBackground(IDS_ATTR_BACKGROUND, kImagesMode), m_ctrlBgProperties(kScrollImageChecked),
-      m_ctrlBgColor(IDS_ATTR_BGCOLOR) {}
+CPagePropPage::CPagePropPage() : CBodySettingsPropPage(IDD_PAGE_PROP_PAGE) {}
 
 GUID CPagePropPage::GetPageHelpGUID() {
     return kHelpGUID;
@@ -30,39 +22,14 @@ UINT CPagePropPage::GetCaptionID() {
 }
 
 void CPagePropPage::RegisterControls() {
-    AddControl(&m_ctrlText);
-    AddControl(&m_ctrlBgColor);
-    AddControl(&m_ctrlLink);
-    AddControl(&m_ctrlVLink);
-    AddControl(&m_ctrlALink);
-    AddControl(&m_ctrlLeftMargin);
-    AddControl(&m_ctrlTopMargin);
-    AddControl(&m_ctrlBackground);
-    AddControl(&m_ctrlBgProperties);
+    RegisterBodyControls();
     AddControl(&m_ctrlTitle);
-    AddControl(&m_ctrlEventModel);
-    AddControl(&m_ctrlServerLanguage);
+    RegisterServerControls();
     AddControl(&m_ctrlCharset);
 }
 
 void CPagePropPage::DoDataExchange(CDataExchange* pDX) {
-    CHTMLTagPropertyPage::DoDataExchange(pDX);
+    CBodySettingsPropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_DOCUMENT_TITLE, m_ctrlTitle);
-    DDX_Control(pDX, IDC_DOCUMENT_LINK, m_ctrlLink);
-    DDX_Control(pDX, IDC_DOCUMENT_ALINK, m_ctrlALink);
-    DDX_Control(pDX, IDC_DOCUMENT_TEXT, m_ctrlText);
-    DDX_Control(pDX, IDC_DOCUMENT_VLINK, m_ctrlVLink);
-    DDX_Control(pDX, IDC_DOCUMENT_TOPMARGIN, m_ctrlTopMargin);
-    DDX_Control(pDX, IDC_DOCUMENT_LEFTMARGIN, m_ctrlLeftMargin);
-    DDX_Control(pDX, IDC_DOCUMENT_BACKGROUND, m_ctrlBackground);
-    DDX_Control(pDX, IDC_DOCUMENT_BGPROPERTIES, m_ctrlBgProperties);
-    DDX_Control(pDX, IDC_DOCUMENT_BGCOLOR, m_ctrlBgColor);
-    DDX_Control(pDX, IDC_DOCUMENT_EVENT_MODEL, m_ctrlEventModel);
-    DDX_Control(pDX, IDC_DOCUMENT_SERVER_LANGUAGE, m_ctrlServerLanguage);
     DDX_Control(pDX, IDC_DOCUMENT_CHARSET, m_ctrlCharset);
-}
-
-BOOL CPagePropPage::OnInitDialog() {
-    CHTMLTagPropertyPage::OnInitDialog();
-    return TRUE;
 }
