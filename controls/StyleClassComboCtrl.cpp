@@ -3,6 +3,7 @@
 #include "framework/HostAccess.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "host/design/CDesignDocument.h"
+#include "host/design/DesignModel.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
@@ -16,7 +17,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CStyleClassComboCtrl, CAttributeComboCtrl)
 
@@ -24,17 +24,6 @@ namespace {
 
 const char* const kStyle = "STYLE";
 const char* const kClass = "CLASS";
-
-// The list entry a rule's selector gives: the text after the first full stop of a class selector, a
-// pseudo-class selector whole, nothing for any other selector.
-CString ClassEntryOf(const CString& selector) {
-    int dot = selector.Find('.');
-    if (dot >= 0)
-        return selector.Mid(dot + 1);
-    if (selector.Find(':') >= 0)
-        return selector;
-    return CString();
-}
 
 void ThrowIfFailed(HRESULT hr) {
     if (FAILED(hr))
@@ -113,12 +102,13 @@ void CStyleClassComboCtrl::InitControl() {
     if (!sheet)
         return;
     if (IHTMLDocument2* document = sheet->GetHTMLDocument()) {
-        AddClassesOf(document);
+        AddClasses(StyleClassesOf(document));
         return;
     }
     // The source view has no browser document: the style sheets come from a design document over the
     // tree the element belongs to, else over the current page's tree (the host keeps one per revision of
-    // the page), with linked sheets resolved beside the page. Neither parses the page again.
+    // the page), with linked sheets resolved beside the page. Neither parses the page again, and the list is
+    // read from the model directly: only the rules that give an entry have their declarations normalised.
     CComPtr<IQXHtmlTreeExpert> tree = sheet->GetHtmlTreeExpertFromSource();
     if (!tree) {
         CComPtr<IQXTagList> tagList;
@@ -128,19 +118,17 @@ void CStyleClassComboCtrl::InitControl() {
     std::filesystem::path folder =
         std::filesystem::path(static_cast<const char*>(sheet->GetFullPath())).parent_path();
     if (CComPtr<CDesignDocument> document = CDesignDocument::Create(tree.Get(), folder))
-        AddClassesOf(document);
+        AddClasses(document->Model().styleClasses());
 }
 
-void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
+std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDocument2* document) {
+    tp::design::StyleClassList list;
     CComPtr<IHTMLStyleSheetsCollection> sheets;
     ThrowIfFailed(document->get_styleSheets(&sheets));
     if (!sheets)
-        return;
+        return {};
     LONG sheetCount = 0;
     ThrowIfFailed(sheets->get_length(&sheetCount));
-    // The classes listed so far, by name ignoring case as the list compares them; a page with thousands
-    // of rules is not searched item by item for each of them.
-    std::unordered_map<std::string, CString*> entries;
     for (LONG s = 0; s < sheetCount; ++s) {
         VARIANT index;
         VariantInit(&index);
@@ -164,26 +152,28 @@ void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
             ThrowIfFailed(rules->item(r, &rule));
             CComBSTR selector;
             ThrowIfFailed(rule->get_selectorText(&selector));
-            CString entry = ClassEntryOf(CString(selector.Get()));
-            if (entry.IsEmpty())
+            CString selectorText(selector.Get());
+            if (tp::design::StyleClassEntryOf(static_cast<const char*>(selectorText)).empty())
                 continue;
             CComPtr<IHTMLStyle> style;
             ThrowIfFailed(rule->get_style(&style));
             CComBSTR cssText;
             ThrowIfFailed(style->get_cssText(&cssText));
-            // A class met again keeps the later rule's text.
-            auto [seen, isNew] = entries.try_emplace(tp::ascii::Lower(static_cast<const char*>(entry)), nullptr);
-            if (isNew) {
-                m_rules.emplace_back();
-                seen->second = &m_rules.back();
-                // New by the map, so the list need not be searched again (the blank entry is no class).
-                int at = AddString(entry);
-                if (at == CB_ERR || at == CB_ERRSPACE)
-                    AfxThrowResourceException();
-                SetItemDataPtr(at, seen->second);
-            }
-            *seen->second = CString(cssText.Get());
+            list.Add(static_cast<const char*>(selectorText), static_cast<const char*>(CString(cssText.Get())));
         }
+    }
+    return std::move(list.Entries());
+}
+
+void CStyleClassComboCtrl::AddClasses(const std::vector<tp::design::StyleClass>& classes) {
+    for (const tp::design::StyleClass& entry : classes) {
+        // A chooser's texts end at a NUL character.
+        CString* text = &m_rules.emplace_back(entry.cssText.c_str());
+        // The entries are distinct already, so the list need not be searched (the blank entry is no class).
+        int at = AddString(entry.name.c_str());
+        if (at == CB_ERR || at == CB_ERRSPACE)
+            AfxThrowResourceException();
+        SetItemDataPtr(at, text);
     }
 }
 

@@ -6,9 +6,11 @@
 
 #include "controls/AttributeComboCtrl.h"
 #include "platform/com/CComPtr.h"
+#include "host/design/StyleClasses.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 
 #include <list>
+#include <vector>
 
 struct IQXHtmlItem;
 
@@ -40,11 +42,15 @@ public:
     // Undoes what the style editor did to the live element since loading (the page's Cancel).
     void Revert();
 
+    // The class list of a document's style sheets read through its interfaces (the design view's browser
+    // document); the source view reads the same list from the design model (DesignModel::styleClasses).
+    static std::vector<tp::design::StyleClass> StyleClassesOf(IHTMLDocument2* document);
+
 private:
     [[nodiscard]] CString Read(BOOL bStyle);
     // The page tree's item of the element, in either view; null when there is none.
     [[nodiscard]] IQXHtmlItem* SourceItem();
-    void AddClassesOf(IHTMLDocument2* document);
+    void AddClasses(const std::vector<tp::design::StyleClass>& classes);
 
     int m_nMode = kNoneMode;
     BOOL m_bHadStyle = FALSE;

@@ -183,49 +183,70 @@ size_t SkipBlock(std::string_view text, size_t open) {
     return text.size();
 }
 
-// Removes comments and the "<!--" "-->" tokens, so only rules and at-rules remain.
+// Removes comments and the "<!--" "-->" tokens, so only rules and at-rules remain. Text between the
+// characters that may start one of them (or a string) is copied in runs.
 std::string StripSheetNoise(std::string_view sheet) {
     std::string out;
     out.reserve(sheet.size());
-    char quote = 0;
-    for (size_t i = 0; i < sheet.size(); ++i) {
+    size_t i = 0;
+    while (i < sheet.size()) {
+        size_t at = sheet.find_first_of("/<-\"'", i);
+        if (at == std::string_view::npos)
+            at = sheet.size();
+        out.append(sheet.substr(i, at - i));
+        i = at;
+        if (i >= sheet.size())
+            break;
         char c = sheet[i];
-        if (quote) {
-            out += c;
-            if (c == '\\' && i + 1 < sheet.size())
-                out += sheet[++i];
-            else if (c == quote || c == '\n')
-                quote = 0;
-            continue;
-        }
         if (c == '/' && i + 1 < sheet.size() && sheet[i + 1] == '*') {
             size_t end = sheet.find("*/", i + 2);
-            i = (end == std::string_view::npos) ? sheet.size() : end + 1;
+            i = (end == std::string_view::npos) ? sheet.size() : end + 2;
             out += ' ';
             continue;
         }
         if (sheet.substr(i, 4) == "<!--") {
-            i += 3;
+            i += 4;
             out += ' ';
             continue;
         }
         if (sheet.substr(i, 3) == "-->") {
-            i += 2;
+            i += 3;
             out += ' ';
             continue;
         }
-        if (c == '"' || c == '\'')
-            quote = c;
         out += c;
+        ++i;
+        if (c != '"' && c != '\'')
+            continue;
+        // A string runs to its closing quote or to the end of the line; a backslash keeps the next
+        // character whatever it is.
+        const char stops[] = {c, '\\', '\n', '\0'};
+        while (i < sheet.size()) {
+            size_t stop = sheet.find_first_of(std::string_view(stops, 3), i);
+            if (stop == std::string_view::npos)
+                stop = sheet.size();
+            out.append(sheet.substr(i, stop - i));
+            i = stop;
+            if (i >= sheet.size())
+                break;
+            char s = sheet[i++];
+            out += s;
+            if (s == '\\') {
+                if (i < sheet.size())
+                    out += sheet[i++];
+                continue;
+            }
+            break; // the closing quote or the end of the line
+        }
     }
     return out;
 }
 
 } // namespace
 
-std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
+void ForEachCssRule(std::string_view sheetText,
+                    const std::function<void(std::string_view selector, std::string_view declarations)>& visit) {
     std::string sheet = StripSheetNoise(sheetText);
-    std::vector<CssRule> rules;
     size_t i = 0;
     while (i < sheet.size()) {
         while (i < sheet.size() && (tp::ascii::IsHtmlSpace(sheet[i]) || sheet[i] == ';' || sheet[i] == '}'))
@@ -248,15 +269,28 @@ std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
         std::string_view body = std::string_view(sheet).substr(open + 1, end - open - 1);
         if (!body.empty() && body.back() == '}')
             body.remove_suffix(1);
-        std::string cssText = NormaliseCssText(body);
         std::string selectors = Collapse(std::string_view(sheet).substr(i, open - i));
         for (std::string_view selector : SplitCssTopLevel(selectors, ',')) {
             selector = tp::ascii::TrimHtmlSpace(selector);
             if (!selector.empty())
-                rules.push_back(CssRule{std::string(selector), cssText});
+                visit(selector, body);
         }
         i = end;
     }
+}
+
+std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
+    std::vector<CssRule> rules;
+    // The selectors of a group share their block: it is normalised once.
+    std::string_view last;
+    std::string cssText;
+    ForEachCssRule(sheetText, [&](std::string_view selector, std::string_view body) {
+        if (body.data() != last.data() || body.size() != last.size() || rules.empty()) {
+            cssText = NormaliseCssText(body);
+            last = body;
+        }
+        rules.push_back(CssRule{std::string(selector), cssText});
+    });
     return rules;
 }
 

@@ -542,35 +542,60 @@ bool DesignModel::setCssText(NodeId id, std::string_view text) {
     return setAttributeText(id, "style", normalised);
 }
 
-std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
-    std::vector<StyleSheetInfo> sheets;
+void DesignModel::forEachStyleSheet(
+    const std::function<void(NodeId owner, std::string href, std::string text)>& visit) const {
     for (NodeId id = m_tree->root(); id != kNoNode; id = m_tree->nextInOrder(id)) {
-        if (m_tree->kind(id) != NodeKind::Element)
+        // Only STYLE and LINK are looked at: the name's length and first letter rule out nearly every
+        // other node before the names are compared.
+        const tree::Node& node = m_tree->node(id);
+        if (node.kind != NodeKind::Element || (node.nameSize != 5 && node.nameSize != 4))
             continue;
-        if (namesEqual(m_tree->tagName(id), "style")) {
-            StyleSheetInfo sheet;
-            sheet.owner = id;
-            sheet.text = m_tree->innerSource(id);
-            sheet.rules = ParseCssRules(sheet.text);
-            sheets.push_back(std::move(sheet));
+        const std::string_view name = m_tree->tagName(id);
+        const char first = tp::ascii::ToLower(name.front());
+        if (first != 's' && first != 'l')
+            continue;
+        if (namesEqual(name, "style")) {
+            visit(id, std::string(), m_tree->innerSource(id));
             continue;
         }
-        if (!namesEqual(m_tree->tagName(id), "link"))
+        if (!namesEqual(name, "link"))
             continue;
         std::optional<std::string> rel = m_tree->decodedAttributeValue(id, "rel");
         std::optional<std::string> href = m_tree->decodedAttributeValue(id, "href");
         if (!rel || !href || !namesEqual(tp::ascii::TrimHtmlSpace(*rel), "stylesheet"))
             continue;
-        StyleSheetInfo sheet;
-        sheet.owner = id;
-        sheet.href = *href;
+        std::string text;
         if (std::optional<std::filesystem::path> file = LocalFile(m_pageFolder, *href))
-            if (std::optional<std::string> text = ReadFile(*file))
-                sheet.text = std::move(*text);
+            if (std::optional<std::string> read = ReadFile(*file))
+                text = std::move(*read);
+        visit(id, std::move(*href), std::move(text));
+    }
+}
+
+std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
+    std::vector<StyleSheetInfo> sheets;
+    forEachStyleSheet([&](NodeId owner, std::string href, std::string text) {
+        StyleSheetInfo sheet;
+        sheet.owner = owner;
+        sheet.href = std::move(href);
+        sheet.text = std::move(text);
         sheet.rules = ParseCssRules(sheet.text);
         sheets.push_back(std::move(sheet));
-    }
+    });
     return sheets;
+}
+
+std::vector<StyleClass> DesignModel::styleClasses() const {
+    // Each entry keeps its last rule's block as written; only those are normalised, at the end.
+    StyleClassList list;
+    forEachStyleSheet([&](NodeId, std::string, std::string text) {
+        ForEachCssRule(text, [&](std::string_view selector, std::string_view declarations) {
+            list.Add(selector, declarations);
+        });
+    });
+    for (StyleClass& entry : list.Entries())
+        entry.cssText = NormaliseCssText(entry.cssText);
+    return std::move(list.Entries());
 }
 
 std::string DesignModel::title() const {
