@@ -188,11 +188,12 @@ size_t SkipBlock(std::string_view text, size_t open) {
 std::string StripSheetNoise(std::string_view sheet) {
     std::string out;
     out.reserve(sheet.size());
+    auto mayStartNoise = [](char c) { return c == '/' || c == '<' || c == '-' || c == '"' || c == '\''; };
     size_t i = 0;
     while (i < sheet.size()) {
-        size_t at = sheet.find_first_of("/<-\"'", i);
-        if (at == std::string_view::npos)
-            at = sheet.size();
+        size_t at = i;
+        while (at < sheet.size() && !mayStartNoise(sheet[at]))
+            ++at;
         out.append(sheet.substr(i, at - i));
         i = at;
         if (i >= sheet.size())
@@ -220,11 +221,10 @@ std::string StripSheetNoise(std::string_view sheet) {
             continue;
         // A string runs to its closing quote or to the end of the line; a backslash keeps the next
         // character whatever it is.
-        const char stops[] = {c, '\\', '\n', '\0'};
         while (i < sheet.size()) {
-            size_t stop = sheet.find_first_of(std::string_view(stops, 3), i);
-            if (stop == std::string_view::npos)
-                stop = sheet.size();
+            size_t stop = i;
+            while (stop < sheet.size() && sheet[stop] != c && sheet[stop] != '\\' && sheet[stop] != '\n')
+                ++stop;
             out.append(sheet.substr(i, stop - i));
             i = stop;
             if (i >= sheet.size())
