@@ -167,8 +167,7 @@ std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDo
 
 void CStyleClassComboCtrl::AddClasses(const std::vector<tp::design::StyleClass>& classes) {
     for (const tp::design::StyleClass& entry : classes) {
-        // A chooser's texts end at a NUL character.
-        CString* text = &m_rules.emplace_back(entry.cssText.c_str());
+        CString* text = &m_rules.emplace_back(entry.cssText);
         // The entries are distinct already, so the list need not be searched (the blank entry is no class).
         int at = AddString(entry.name.c_str());
         if (at == CB_ERR || at == CB_ERRSPACE)

@@ -17,8 +17,23 @@ std::string Collapse(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool pendingBlank = false;
+    // Characters other than these are copied as they are, a run at a time.
+    auto ordinary = [](char c) {
+        return c != '/' && c != '"' && c != '\'' && c != '\\' && !tp::ascii::IsHtmlSpace(c);
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
+        if (ordinary(c)) {
+            size_t end = i + 1;
+            while (end < text.size() && ordinary(text[end]))
+                ++end;
+            if (pendingBlank && !out.empty())
+                out += ' ';
+            pendingBlank = false;
+            out.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
         if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             size_t end = text.find("*/", i + 2);
             i = (end == std::string_view::npos) ? text.size() : end + 1;
@@ -61,6 +76,11 @@ std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separ
     size_t start = 0;
     int depth = 0;
     char quote = 0;
+    // Characters that neither open nor close anything nor separate are passed over a run at a time.
+    auto passive = [separator](char c) {
+        return c != separator && c != '"' && c != '\'' && c != '\\' && c != '/' && c != '(' && c != ')' &&
+               c != '[' && c != ']';
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (quote) {
@@ -68,6 +88,11 @@ std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separ
                 ++i;
             else if (c == quote)
                 quote = 0;
+            continue;
+        }
+        if (passive(c)) {
+            while (i + 1 < text.size() && passive(text[i + 1]))
+                ++i;
             continue;
         }
         if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {

@@ -593,8 +593,11 @@ std::vector<StyleClass> DesignModel::styleClasses() const {
             list.Add(selector, declarations);
         });
     });
-    for (StyleClass& entry : list.Entries())
+    // A text ends at a NUL character, as it does when read through the document's interfaces.
+    for (StyleClass& entry : list.Entries()) {
         entry.cssText = NormaliseCssText(entry.cssText);
+        entry.cssText.resize(std::min(entry.cssText.size(), entry.cssText.find('\0')));
+    }
     return std::move(list.Entries());
 }
 

@@ -115,7 +115,8 @@ public:
     bool setCssText(NodeId id, std::string_view text);
     [[nodiscard]] std::vector<StyleSheetInfo> styleSheets() const;
     // The class list of those sheets (see StyleClasses.h): the same entries as walking styleSheets()' rules,
-    // with only the declarations of the rules that give an entry, and of those only the last, normalised.
+    // with only the declarations of the rules that give an entry, and of those only the last, normalised
+    // (names and texts end at a NUL character, as they do through the document's interfaces).
     [[nodiscard]] std::vector<StyleClass> styleClasses() const;
 
     // --- document ----------------------------------------------------------------
