@@ -72,8 +72,13 @@ CString CStyleClassComboCtrl::GetControlValue() {
 CString CStyleClassComboCtrl::GetEntryText(int index) const {
     if (index < 0 || index >= GetCount())
         return CString();
-    const auto* text = static_cast<const CString*>(GetItemDataPtr(index));
-    return text ? *text : CString();
+    auto* text = static_cast<CString*>(GetItemDataPtr(index));
+    if (!text)
+        return CString();
+    // A class read from the design model gets its normalised text when it is first shown.
+    if (m_writtenRules.erase(text) != 0)
+        *text = CString(tp::design::NormalisedStyleClassText(static_cast<const char*>(*text)));
+    return *text;
 }
 
 // STYLE (bStyle) or CLASS as the element has it: the browser's style text and class name in the design
@@ -96,6 +101,7 @@ CString CStyleClassComboCtrl::Read(BOOL bStyle) {
 void CStyleClassComboCtrl::InitControl() {
     ResetContent();
     m_rules.clear();
+    m_writtenRules.clear();
     SetItemDataPtr(AddStringID(IDS_BLANK_ENTRY), &m_strInlineStyle);
     m_strInlineStyle = Read(TRUE);
     IHTMLTagPropertySheet* sheet = GetSheet();
@@ -108,7 +114,7 @@ void CStyleClassComboCtrl::InitControl() {
     // The source view has no browser document: the style sheets come from a design document over the
     // tree the element belongs to, else over the current page's tree (the host keeps one per revision of
     // the page), with linked sheets resolved beside the page. Neither parses the page again, and the list is
-    // read from the model directly: only the rules that give an entry have their declarations normalised.
+    // read from the model directly: no rule's declarations are normalised until its entry is shown.
     CComPtr<IQXHtmlTreeExpert> tree = sheet->GetHtmlTreeExpertFromSource();
     if (!tree) {
         CComPtr<IQXTagList> tagList;
@@ -118,7 +124,7 @@ void CStyleClassComboCtrl::InitControl() {
     std::filesystem::path folder =
         std::filesystem::path(static_cast<const char*>(sheet->GetFullPath())).parent_path();
     if (CComPtr<CDesignDocument> document = CDesignDocument::Create(tree.Get(), folder))
-        AddClasses(document->Model().styleClasses());
+        AddClasses(document->Model().styleClassDeclarations(), true);
 }
 
 std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDocument2* document) {
@@ -165,9 +171,11 @@ std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDo
     return std::move(list.Entries());
 }
 
-void CStyleClassComboCtrl::AddClasses(const std::vector<tp::design::StyleClass>& classes) {
+void CStyleClassComboCtrl::AddClasses(const std::vector<tp::design::StyleClass>& classes, bool asWritten) {
     for (const tp::design::StyleClass& entry : classes) {
         CString* text = &m_rules.emplace_back(entry.cssText);
+        if (asWritten)
+            m_writtenRules.insert(text);
         // The entries are distinct already, so the list need not be searched (the blank entry is no class).
         int at = AddString(entry.name.c_str());
         if (at == CB_ERR || at == CB_ERRSPACE)

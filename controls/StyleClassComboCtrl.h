@@ -10,6 +10,7 @@
 #include "platform/mshtml/IHTMLDocument2.h"
 
 #include <list>
+#include <unordered_set>
 #include <vector>
 
 struct IQXHtmlItem;
@@ -50,7 +51,8 @@ private:
     [[nodiscard]] CString Read(BOOL bStyle);
     // The page tree's item of the element, in either view; null when there is none.
     [[nodiscard]] IQXHtmlItem* SourceItem();
-    void AddClasses(const std::vector<tp::design::StyleClass>& classes);
+    // asWritten: the texts are declarations as written, normalised when first shown (GetEntryText).
+    void AddClasses(const std::vector<tp::design::StyleClass>& classes, bool asWritten = false);
 
     int m_nMode = kNoneMode;
     BOOL m_bHadStyle = FALSE;
@@ -63,4 +65,6 @@ private:
     BOOL m_bSourceHadClass = FALSE;
     CString m_strInlineStyle;   // item 0's data
     std::list<CString> m_rules; // the class entries' data (stable addresses)
+    // Entries of m_rules still holding declarations as written.
+    mutable std::unordered_set<const CString*> m_writtenRules;
 };

@@ -544,6 +544,7 @@ bool DesignModel::setCssText(NodeId id, std::string_view text) {
 
 void DesignModel::forEachStyleSheet(
     const std::function<void(NodeId owner, std::string href, std::string text)>& visit) const {
+    std::unordered_map<std::string, std::string> linked; // file -> its text ("" when it cannot be read)
     for (NodeId id = m_tree->root(); id != kNoNode; id = m_tree->nextInOrder(id)) {
         // Only STYLE and LINK are looked at: the name's length and first letter rule out nearly every
         // other node before the names are compared.
@@ -565,9 +566,13 @@ void DesignModel::forEachStyleSheet(
         if (!rel || !href || !namesEqual(tp::ascii::TrimHtmlSpace(*rel), "stylesheet"))
             continue;
         std::string text;
-        if (std::optional<std::filesystem::path> file = LocalFile(m_pageFolder, *href))
-            if (std::optional<std::string> read = ReadFile(*file))
-                text = std::move(*read);
+        if (std::optional<std::filesystem::path> file = LocalFile(m_pageFolder, *href)) {
+            // A sheet linked again is read once (a page made of several pages links the same ones).
+            auto [known, isNew] = linked.try_emplace(file->string());
+            if (isNew)
+                known->second = ReadFile(*file).value_or(std::string());
+            text = known->second;
+        }
         visit(id, std::move(*href), std::move(text));
     }
 }
@@ -585,20 +590,22 @@ std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
     return sheets;
 }
 
-std::vector<StyleClass> DesignModel::styleClasses() const {
-    // Each entry keeps its last rule's block as written; only those are normalised, at the end.
+std::vector<StyleClass> DesignModel::styleClassDeclarations() const {
+    // Each entry keeps its last rule's block as written.
     StyleClassList list;
     forEachStyleSheet([&](NodeId, std::string, std::string text) {
         ForEachCssRule(text, [&](std::string_view selector, std::string_view declarations) {
             list.Add(selector, declarations);
         });
     });
-    // A text ends at a NUL character, as it does when read through the document's interfaces.
-    for (StyleClass& entry : list.Entries()) {
-        entry.cssText = NormaliseCssText(entry.cssText);
-        entry.cssText.resize(std::min(entry.cssText.size(), entry.cssText.find('\0')));
-    }
     return std::move(list.Entries());
+}
+
+std::vector<StyleClass> DesignModel::styleClasses() const {
+    std::vector<StyleClass> classes = styleClassDeclarations();
+    for (StyleClass& entry : classes)
+        entry.cssText = NormalisedStyleClassText(entry.cssText);
+    return classes;
 }
 
 std::string DesignModel::title() const {

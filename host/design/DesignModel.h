@@ -118,6 +118,10 @@ public:
     // with only the declarations of the rules that give an entry, and of those only the last, normalised
     // (names and texts end at a NUL character, as they do through the document's interfaces).
     [[nodiscard]] std::vector<StyleClass> styleClasses() const;
+    // The same list with each entry's declarations as its rule writes them (comments removed), not yet
+    // normalised: NormaliseCssText gives the text styleClasses() has, which a chooser needs only for the
+    // entry it shows.
+    [[nodiscard]] std::vector<StyleClass> styleClassDeclarations() const;
 
     // --- document ----------------------------------------------------------------
     [[nodiscard]] std::string title() const;

@@ -1,6 +1,9 @@
 #include "host/design/StyleClasses.h"
 
+#include "host/design/CssText.h"
 #include "platform/text/Ascii.h"
+
+#include <algorithm>
 
 namespace tp::design {
 
@@ -21,6 +24,12 @@ std::string_view UpToNul(std::string_view text) {
 }
 
 } // namespace
+
+std::string NormalisedStyleClassText(std::string_view declarations) {
+    std::string text = NormaliseCssText(declarations);
+    text.resize(std::min(text.size(), text.find('\0')));
+    return text;
+}
 
 StyleClass* StyleClassList::Add(std::string_view selector, std::string_view text) {
     std::string name = StyleClassEntryOf(UpToNul(selector));

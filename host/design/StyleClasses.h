@@ -19,6 +19,10 @@ struct StyleClass {
 // The entry a rule's selector gives; "" for a selector that names no class.
 std::string StyleClassEntryOf(std::string_view selector);
 
+// An entry's text from its rule's declarations as written: normalised (NormaliseCssText), and ending at a
+// NUL character, as it does when read through the document's interfaces.
+std::string NormalisedStyleClassText(std::string_view declarations);
+
 // Collects the entries rule by rule.
 class StyleClassList {
 public:
