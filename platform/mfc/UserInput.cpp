@@ -476,8 +476,16 @@ bool IsControlDown() {
     return g_controlDown;
 }
 
-InputResult PressKey(UINT vk, bool shift, bool control) {
+InputResult PressKey(UINT vk, bool shift, bool control, bool alt) {
     HWND focus = ::GetFocus();
+    if (alt) {
+        if (!focus) {
+            return InputResult::Refused("no window has the focus");
+        }
+        const ModifiersHeld held(shift, control);
+        ::SendMessage(focus, WM_SYSKEYDOWN, vk, MAKELPARAM(1, static_cast<WORD>(KF_ALTDOWN)));
+        return InputResult::Ok();
+    }
     if (HWND wanting = control ? nullptr : WindowWantingKey(focus, vk)) {
         const ModifiersHeld held(shift, control);
         ::SendMessage(wanting, WM_KEYDOWN, vk, 0);

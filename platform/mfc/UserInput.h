@@ -61,8 +61,10 @@ InputResult ChooseTreePath(HWND hTree, std::string_view path);
 // Enter presses the default button, Escape cancels, Space clicks a focused button,
 // Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab. A window that
 // asks for the key (WM_GETDLGCODE: DLGC_WANTALLKEYS, or DLGC_WANTTAB for Tab)
-// gets it as WM_KEYDOWN instead, as an in-cell editor does.
-InputResult PressKey(UINT vk, bool shift = false, bool control = false);
+// gets it as WM_KEYDOWN instead, as an in-cell editor does. With alt the key
+// goes to the focused window as WM_SYSKEYDOWN with KF_ALTDOWN (Alt+Down opens a
+// drop-down); Alt with a letter is a mnemonic: PressMnemonic.
+InputResult PressKey(UINT vk, bool shift = false, bool control = false, bool alt = false);
 // Whether Shift or Ctrl is held during the key press being delivered.
 bool IsShiftDown();
 bool IsControlDown();
