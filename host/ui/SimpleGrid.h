@@ -159,6 +159,7 @@ private:
     // Closes the editor as EndEdit does; bFocusGrid: the grid takes the focus
     // when the editor had it.
     BOOL CloseEditor(BOOL bCommit, bool bFocusGrid);
+    // BrowseCell's work, inside its count of calls.
     BOOL BrowseOpenCell();
 
     UINT m_nButtons;
