@@ -8,7 +8,13 @@
 #include "server/CQXKovrinComponentGridData.h"
 #include "server/ComponentVarsGrid.h"
 
-BEGIN_MESSAGE_MAP(CSelectComponentDialog, CDialog)
+namespace {
+
+constexpr GUID kHelpGUID = {0xE1CA9201, 0xF375, 0x11D2, {0x93, 0xED, 0x00, 0x80, 0xC8, 0x49, 0x18, 0xB2}};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CSelectComponentDialog, CQXDialog)
 ON_NOTIFY(TVN_SELCHANGED, IDC_COMPONENTS_SELECT_TREE, OnTreeSelChanged)
 ON_BN_CLICKED(IDC_COMPONENTS_SELECT_SERVERS, OnKovrinServers)
 ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_USER_TYPE, OnUserIDBindTypeChanged)
@@ -16,7 +22,7 @@ ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, OnPasswordBindTypeChanged)
 END_MESSAGE_MAP()
 
 CSelectComponentDialog::CSelectComponentDialog(CObject* pContext, CWnd* pParentWnd)
-    : CDialog(IDD_COMPONENTS_SELECT, pParentWnd),
+    : CQXDialog(IDD_COMPONENTS_SELECT, pParentWnd),
       m_pData(dynamic_cast<CQXKovrinComponentGridData*>(pContext)) {
     if (!m_pData) {
         return;
@@ -38,8 +44,12 @@ CString CSelectComponentDialog::DefaultInterfaceName(const CString& component) {
     return component.Left(slash) + "::" + component.Mid(slash + 1);
 }
 
+GUID CSelectComponentDialog::GetHelpGUID() const {
+    return kHelpGUID;
+}
+
 void CSelectComponentDialog::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CQXDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_COMPONENTS_SELECT_TREE, m_tree);
     DDX_Control(pDX, IDC_COMPONENTS_SELECT_INTERFACE, m_comboInterface);
     DDX_Text(pDX, IDC_COMPONENTS_SELECT_COMPONENT, m_strComponent);
@@ -62,7 +72,7 @@ void CSelectComponentDialog::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSelectComponentDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CQXDialog::OnInitDialog();
     for (UINT id : {IDS_PAGE_PARAMETER, IDS_PAGE_VARIABLE, IDS_CONSTANT, IDS_SESSION_VARIABLE}) {
         const CString bindType = tp::framework::LoadStringOrThrow(id);
         for (int combo : {IDC_COMPONENTS_SELECT_USER_TYPE, IDC_COMPONENTS_SELECT_PASSWORD_TYPE}) {

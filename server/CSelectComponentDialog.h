@@ -6,15 +6,15 @@
 // bind fields into the component variable; Cancel leaves it untouched.
 
 #include "host/components/CKovrinComponentTree.h"
+#include "host/ui/QXDialog.h"
 #include "platform/mfc/ComboBox.h"
-#include "platform/mfc/Dialog.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/TreeCtrl.h"
 #include "res/components.h"
 
 class CQXKovrinComponentGridData;
 
-class CSelectComponentDialog : public CDialog {
+class CSelectComponentDialog : public CQXDialog {
 public:
     // pContext: the component variable edited (any other object, or null, edits nothing).
     CSelectComponentDialog(CObject* pContext, CWnd* pParentWnd);
@@ -25,6 +25,8 @@ public:
     // The interface a component offers by default: "package::Class" for "package/Class",
     // empty when the name has no "/" after its first character.
     static CString DefaultInterfaceName(const CString& component);
+
+    GUID GetHelpGUID() const override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -541,6 +541,8 @@ inline constexpr DWORD PSH_HASHELP = 0x00000200;
 inline constexpr DWORD PSP_HASHELP = 0x00000020;
 
 inline constexpr int ID_APPLY_NOW = 0x3021;
+// The Help command of a dialog's Help button (the sheet's own button is IDHELP).
+inline constexpr int ID_HELP = 0xE146;
 inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 
 // ---- Dialog results, message boxes ----------------------------------------

@@ -54,6 +54,9 @@ protected:
         CSelectComponentDialog dialog(context, nullptr);
         const int result = static_cast<int>(dialog.DoModal());
         m_componentText = dialog.GetComponentText();
+        m_helpTopics.clear();
+        for (const mfc::HelpRecord& help : display.HelpRequests())
+            m_helpTopics.push_back(help.topic);
         return result;
     }
     HWND Item(int id) { return ::GetDlgItem(mfc::ActiveModalWindow(), id); }
@@ -61,6 +64,7 @@ protected:
     test::TestFolder m_test;
     const fs::path& m_folder = m_test.Path();
     CString m_componentText;
+    std::vector<std::string> m_helpTopics;
 };
 
 TEST_F(SelectComponentDialogTest, ChoosingAComponentFillsTheFieldsAndOkWritesThem) {
@@ -124,6 +128,18 @@ TEST_F(SelectComponentDialogTest, CancelAndAPackageLeaveTheRecordAlone) {
     EXPECT_EQ(Run(&record, {Choose(kTree, "local/bank"), sheettest::OK()}), IDOK);
     EXPECT_EQ(record.m_strComponent, "num/NumberGuessBean");
     EXPECT_EQ(record.m_strServer, "local");
+}
+
+TEST_F(SelectComponentDialogTest, HelpShowsTheDialogsTopicAndKeepsItOpen) {
+    CQXKovrinComponentGridData record(nullptr);
+    bool openAfterHelp = false;
+    EXPECT_EQ(Run(&record, {sheettest::Press(mfc::ControlRef::Kind::Help),
+                            [&] { openAfterHelp = ::IsWindow(Item(kTree)) != FALSE; },
+                            Choose(kTree, "local/bank/Account"), sheettest::OK()}),
+              IDOK);
+    EXPECT_TRUE(openAfterHelp);
+    EXPECT_EQ(m_helpTopics, std::vector<std::string>{"{E1CA9201-F375-11D2-93ED-0080C84918B2}"});
+    EXPECT_EQ(record.m_strComponent, "bank/Account");
 }
 
 TEST(DefaultInterfaceNameTest, JoinsPackageAndClass) {
