@@ -28,6 +28,8 @@ std::string States(const ControlState& control) {
         add("hidden");
     if (control.readOnly)
         add("read-only");
+    if (control.masked)
+        add("masked");
     if (!states.empty())
         states += ")";
     return states;
@@ -84,6 +86,8 @@ nlohmann::ordered_json ControlJson(const ControlState& control) {
         json["mnemonic"] = control.mnemonic;
     if (control.readOnly)
         json["readonly"] = true;
+    if (control.masked)
+        json["masked"] = true;
     if (control.items)
         json["items"] = *control.items;
     if (control.selected)

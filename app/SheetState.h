@@ -18,6 +18,7 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;
+    bool masked = false;                             // a password's text, shown as bullets
     bool labelsNext = false;                         // a static text that is the label of the next control
     bool groupBox = false;                           // a group box (type static): a heading for what it holds
     std::optional<std::vector<std::string>> items;   // combo and list boxes

@@ -3,6 +3,7 @@
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Edit.h"
 #include "res/components.h"
 #include "res/resource.h"
 #include "server/CQXKovrinComponentGridData.h"
@@ -19,6 +20,7 @@ ON_NOTIFY(TVN_SELCHANGED, IDC_COMPONENTS_SELECT_TREE, OnTreeSelChanged)
 ON_BN_CLICKED(IDC_COMPONENTS_SELECT_SERVERS, OnKovrinServers)
 ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_USER_TYPE, OnUserIDBindTypeChanged)
 ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, OnPasswordBindTypeChanged)
+ON_CBN_EDITCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, MaskPasswordValue)
 END_MESSAGE_MAP()
 
 CSelectComponentDialog::CSelectComponentDialog(CObject* pContext, CWnd* pParentWnd)
@@ -86,6 +88,7 @@ BOOL CSelectComponentDialog::OnInitDialog() {
         m_comboInterface.SetCurSel(m_comboInterface.AddString(m_strInterface));
     }
     UpdateData(FALSE);
+    MaskPasswordValue();
     if (CWnd* servers = GetDlgItem(IDC_COMPONENTS_SELECT_SERVERS)) {
         servers->EnableWindow(FALSE);
         servers->ShowWindow(SW_HIDE);
@@ -178,6 +181,31 @@ void CSelectComponentDialog::FillValueNames(int bindTypeId, int valueId) {
     for (POSITION pos = names ? names->GetHeadPosition() : nullptr; pos;) {
         value->AddString(names->GetNext(pos));
     }
+}
+
+void CSelectComponentDialog::MaskPasswordValue() {
+    auto* bindType = static_cast<CComboBox*>(GetDlgItem(IDC_COMPONENTS_SELECT_PASSWORD_TYPE));
+    auto* value = static_cast<CComboBox*>(GetDlgItem(IDC_COMPONENTS_SELECT_PASSWORD_VALUE));
+    CEdit* edit = value ? value->GetEditCtrl() : nullptr;
+    if (!bindType || !edit) {
+        return;
+    }
+    // The chosen item, else what was typed (a selection change comes before the text follows it).
+    CString type;
+    if (const int selected = bindType->GetCurSel(); selected >= 0) {
+        bindType->GetLBText(selected, type);
+    } else {
+        bindType->GetWindowText(type);
+    }
+    bool namesAVariable = false;
+    for (UINT id : {IDS_PAGE_PARAMETER, IDS_PAGE_VARIABLE, IDS_SESSION_VARIABLE}) {
+        namesAVariable = namesAVariable || type.CompareNoCase(tp::framework::LoadStringOrThrow(id)) == 0;
+    }
+    // A password is never shown: once the value stops being one, what was typed there goes.
+    if (namesAVariable && edit->GetPasswordChar() != 0) {
+        value->SetWindowText("");
+    }
+    edit->SetPasswordChar(namesAVariable ? 0 : '*');
 }
 
 void CSelectComponentDialog::OnOK() {

@@ -3,7 +3,8 @@
 // and components; choosing a component shows its server, its name and its
 // interfaces, and fills in the server's login name as a constant user ID when
 // none is given. OK writes the server, component, interface and the four
-// bind fields into the component variable; Cancel leaves it untouched.
+// bind fields into the component variable; Cancel leaves it untouched. A
+// password value that is the password itself is shown masked.
 
 #include "host/components/CKovrinComponentTree.h"
 #include "host/ui/QXDialog.h"
@@ -41,7 +42,13 @@ private:
     }
     void OnPasswordBindTypeChanged() {
         FillValueNames(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, IDC_COMPONENTS_SELECT_PASSWORD_VALUE);
+        MaskPasswordValue();
     }
+    // The password value shows bullets unless the bind type names a page
+    // parameter, page variable or session variable: a constant (or a value
+    // typed before any bind type is chosen) is the password itself. Unmasking
+    // empties the value, so that a password typed there never shows.
+    void MaskPasswordValue();
     // The value combo offers the sheet's names of the chosen bind type (page
     // parameters or page variables; none for the others).
     void FillValueNames(int bindTypeId, int valueId);

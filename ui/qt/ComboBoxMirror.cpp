@@ -114,9 +114,7 @@ void ComboBoxMirror::SyncStyleDetails() {
         }
     }
     if (editable) {
-        HWND edit = ::GetDlgItem(m_hWnd, IDC_COMBO_EDIT);
-        const DWORD editStyle = edit ? static_cast<DWORD>(::GetWindowLong(edit, GWL_STYLE)) : 0;
-        combo->lineEdit()->setReadOnly((editStyle & ES_READONLY) != 0);
+        SyncEditPartStyle();
     }
 }
 
@@ -218,9 +216,22 @@ void ComboBoxMirror::SyncEditPart() {
             line->setSelection(start, end - start);
         }
     }
+    SyncEditPartStyle();
+}
+
+void ComboBoxMirror::SyncEditPartStyle() {
+    QLineEdit* line = Combo() ? Combo()->lineEdit() : nullptr;
+    if (!line) {
+        return;
+    }
     HWND edit = ::GetDlgItem(m_hWnd, IDC_COMBO_EDIT);
     const DWORD editStyle = edit ? static_cast<DWORD>(::GetWindowLong(edit, GWL_STYLE)) : 0;
     line->setReadOnly((editStyle & ES_READONLY) != 0);
+    // A masked edit part (EM_SETPASSWORDCHAR) shows bullets; what is typed still reaches the model.
+    const QLineEdit::EchoMode echo = (editStyle & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal;
+    if (line->echoMode() != echo) {
+        line->setEchoMode(echo);
+    }
 }
 
 void ComboBoxMirror::AfterInput() {
