@@ -177,6 +177,13 @@ std::string SheetReportText(const SheetState& sheet) {
             AppendControl(out, control);
         }
     }
+    if (sheet.dialog) {
+        out += "dialog " + QuoteForScript(sheet.dialog->title) + "\n";
+        for (const ControlState& control : sheet.dialog->controls) {
+            if (!control.labelsNext)
+                AppendControl(out, control);
+        }
+    }
     return out;
 }
 
@@ -203,6 +210,12 @@ nlohmann::ordered_json SheetReportJson(const SheetState& sheet) {
             {{"caption", tab.caption}, {"enabled", tab.enabled}, {"controls", std::move(controls)}});
     }
     json["tabs"] = std::move(tabs);
+    if (sheet.dialog) {
+        nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+        for (const ControlState& control : sheet.dialog->controls)
+            controls.push_back(ControlJson(control));
+        json["dialog"] = {{"title", sheet.dialog->title}, {"controls", std::move(controls)}};
+    }
     return json;
 }
 

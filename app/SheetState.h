@@ -43,10 +43,17 @@ struct ButtonState {
     bool enabled = true;
 };
 
+// A modal dialog open over the sheet (one a page or a cell's browse button opened).
+struct DialogState {
+    std::string title;
+    std::vector<ControlState> controls;
+};
+
 struct SheetState {
     std::string title;
     std::vector<ButtonState> buttons;
     std::vector<TabState> tabs;
+    std::optional<DialogState> dialog; // the innermost modal dialog over the sheet, when one is open
 };
 
 } // namespace tagprops::app
