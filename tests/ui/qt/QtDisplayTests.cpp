@@ -11,6 +11,7 @@
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -149,12 +150,17 @@ TEST_F(QtDisplayTest, TypingPickingAndClickingReachTheModel) {
 TEST_F(QtDisplayTest, APersonTypesIntoAMaskedComboAndSeesBulletsOnly) {
     std::string typed;
     QString shown;
+    QString accessibleValue;
+    QString accessibleName;
     display.AddStep(
         [&] { ::SendMessage(::GetDlgItem(Item(kCode), IDC_COMBO_EDIT), EM_SETPASSWORDCHAR, '*', 0); });
     display.AddStep([&] { qttest::TypeInto(Widget(kCode), "tiger"); });
     display.AddStep([&] {
         typed = mfc::WindowText(Item(kCode));
         shown = static_cast<QComboBox*>(Widget(kCode))->lineEdit()->displayText();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(kCode));
+        accessibleValue = accessible ? accessible->text(QAccessible::Value) : QString();
+        accessibleName = accessible ? accessible->text(QAccessible::Name) : QString();
         // The model unmasks again (another bind type chosen): the widget follows.
         ::SendMessage(::GetDlgItem(Item(kCode), IDC_COMBO_EDIT), EM_SETPASSWORDCHAR, 0, 0);
     });
@@ -166,6 +172,8 @@ TEST_F(QtDisplayTest, APersonTypesIntoAMaskedComboAndSeesBulletsOnly) {
     EXPECT_EQ(typed, "tiger") << "what a person types still reaches the model";
     EXPECT_EQ(shown.size(), 5);
     EXPECT_FALSE(shown.contains("tiger")) << shown.toStdString();
+    EXPECT_FALSE(accessibleValue.contains("tiger")) << "assistive technology gets no password either";
+    EXPECT_FALSE(accessibleName.contains("tiger")) << accessibleName.toStdString();
 }
 
 // Keys as the dialog manager takes them: where the focus goes, or how the dialog ends.
