@@ -222,7 +222,8 @@ std::vector<CBindPropPage::AttributeEdit> CBindPropPage::BindingEdits() {
     const CString source = m_ctrlSource.GetControlValue();
     const CString property = m_ctrlProperty.GetControlValue();
     std::vector<AttributeEdit> edits;
-    edits.push_back({kPropertyAttribute, property.IsEmpty() ? std::nullopt : std::optional<CString>(property)});
+    edits.push_back(
+        {kPropertyAttribute, property.IsEmpty() ? std::nullopt : std::optional<CString>(property)});
     if (source.IsEmpty()) {
         edits.push_back({kSourceAttribute, std::nullopt});
         edits.push_back({kReadOnlyAttribute, std::nullopt});

@@ -73,8 +73,8 @@ void CBindRadioButtonPropPage::LoadBindingBaseline() {
     }
     CComPtr<IQXHtmlTreeExpert> tree;
     CComPtr<IQXHtmlItem> root;
-    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree || FAILED(tree->GetRootItem(&root)) ||
-        !root)
+    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree ||
+        FAILED(tree->GetRootItem(&root)) || !root)
         return;
     hostaccess::ForEachItemFrom(root, [this](IQXHtmlItem* item) {
         BOOL scriptable = FALSE;
@@ -108,7 +108,8 @@ void CBindRadioButtonPropPage::WriteBinding() {
             if (FAILED(all->item(index, index, &dispatch)) || !dispatch)
                 continue;
             CComQIPtr<IHTMLElement> element(dispatch.Get());
-            if (!element || !IsRadioOfGroup(ElementString(element, "TYPE"), ElementString(element, "NAME"), group))
+            if (!element ||
+                !IsRadioOfGroup(ElementString(element, "TYPE"), ElementString(element, "NAME"), group))
                 continue;
             for (const AttributeEdit& edit : edits) {
                 CComBSTR name(edit.name);
@@ -127,7 +128,8 @@ void CBindRadioButtonPropPage::WriteBinding() {
         std::vector<CComPtr<IQXHtmlItem>> buttons;
         hostaccess::ForEachItemFrom(RootOf(edited), [&](IQXHtmlItem* item) {
             LONG kind = -1;
-            if (SUCCEEDED(item->get_Kind(&kind)) && kind == QXITEM_ELEMENT && (editedId < 0 || NodeIdOf(item) != editedId) &&
+            if (SUCCEEDED(item->get_Kind(&kind)) && kind == QXITEM_ELEMENT &&
+                (editedId < 0 || NodeIdOf(item) != editedId) &&
                 IsRadioOfGroup(ItemText(item, "TYPE"), ItemText(item, "NAME"), group))
                 buttons.emplace_back(item);
             return true;

@@ -162,8 +162,10 @@ struct Binding {
 
 void ExpectBinding(sheettest::Page& page, int input, const Binding& expected, const std::string& what) {
     EXPECT_EQ(InputAttribute(page, input, "QXBINDCOMPONENT"), expected.source) << what << ", input " << input;
-    EXPECT_EQ(InputAttribute(page, input, "QXBINDATTRIBUTE"), expected.property) << what << ", input " << input;
-    EXPECT_EQ(InputAttribute(page, input, "QXBINDDATATYPE"), expected.dataType) << what << ", input " << input;
+    EXPECT_EQ(InputAttribute(page, input, "QXBINDATTRIBUTE"), expected.property)
+        << what << ", input " << input;
+    EXPECT_EQ(InputAttribute(page, input, "QXBINDDATATYPE"), expected.dataType)
+        << what << ", input " << input;
     EXPECT_EQ(InputAttribute(page, input, "QXBINDRO"), expected.readOnly) << what << ", input " << input;
 }
 
@@ -183,8 +185,10 @@ TEST(BindRadioButtonPage, WritesTheBindingOnEveryButtonOfTheGroupOnly) {
           sheettest::Choose(IDC_COMPONENTS_BIND_PROPERTY, "zip")},
          // Another source leaves the data type and read-only marker as they are.
          {"<Page Parameter>", "zip", std::nullopt, std::nullopt}},
-        {"<NONE> takes all four attributes off", 4,
-         {sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<NONE>")}, unbound},
+        {"<NONE> takes all four attributes off",
+         4,
+         {sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<NONE>")},
+         unbound},
     };
     for (View view : {View::Design, View::SourceFromPageView}) {
         for (const Case& c : cases) {
@@ -198,9 +202,11 @@ TEST(BindRadioButtonPage, WritesTheBindingOnEveryButtonOfTheGroupOnly) {
             EXPECT_EQ(run.result, IDOK) << what;
             if (c.group.source) {
                 for (int input : {0, 2, 4})
-                    EXPECT_EQ(InputAttribute(page, input, "QXBINDCOMPONENT"), c.group.source) << what << input;
+                    EXPECT_EQ(InputAttribute(page, input, "QXBINDCOMPONENT"), c.group.source)
+                        << what << input;
                 for (int input : {0, 2, 4})
-                    EXPECT_EQ(InputAttribute(page, input, "QXBINDATTRIBUTE"), c.group.property) << what << input;
+                    EXPECT_EQ(InputAttribute(page, input, "QXBINDATTRIBUTE"), c.group.property)
+                        << what << input;
                 // Buttons 0 and 4 keep their data type and marker, button 2 never had them.
                 ExpectBinding(page, 2, c.group, what);
                 for (int input : {0, 4})
@@ -226,13 +232,13 @@ TEST(BindRadioButtonPage, AFailedOKLeavesEveryButtonOfTheGroupAsItWas) {
         // one: the design view lists TYPE above it) cannot be written.
         const int entryRow = view == View::Design ? 1 : 0;
         sheettest::SheetRun run(
-            *radio.sheet, {sheettest::Tab(radio.BindTab()),
-                           sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<Page Parameter>"),
-                           sheettest::Choose(IDC_COMPONENTS_BIND_PROPERTY, "city"),
-                           sheettest::Tab(radio.AdvancedTab()),
-                           sheettest::Grid(IDC_ADVANCED_GRID, mfc::GridVerb::Edit, entryRow, 0, "bad name"),
-                           sheettest::Grid(IDC_ADVANCED_GRID, mfc::GridVerb::Edit, entryRow, 1, "v"), sheettest::OK(),
-                           sheettest::Press(mfc::ControlRef::Kind::Cancel)});
+            *radio.sheet,
+            {sheettest::Tab(radio.BindTab()),
+             sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<Page Parameter>"),
+             sheettest::Choose(IDC_COMPONENTS_BIND_PROPERTY, "city"), sheettest::Tab(radio.AdvancedTab()),
+             sheettest::Grid(IDC_ADVANCED_GRID, mfc::GridVerb::Edit, entryRow, 0, "bad name"),
+             sheettest::Grid(IDC_ADVANCED_GRID, mfc::GridVerb::Edit, entryRow, 1, "v"), sheettest::OK(),
+             sheettest::Press(mfc::ControlRef::Kind::Cancel)});
         EXPECT_EQ(page.Text(), before) << NameOf(view);
         EXPECT_TRUE(radio.recorder.saved.empty()) << NameOf(view);
         ASSERT_FALSE(run.Messages().empty()) << NameOf(view);
@@ -264,11 +270,11 @@ TEST(BindRadioButtonPage, ARenamedButtonTakesItsNewGroupAlong) {
     sheettest::Page page(PageOf(kGroups));
     RadioSheet radio(page, View::Design, 2);
     // The Bind page opens on the "color" group; the button is renamed after.
-    sheettest::SheetRun run(*radio.sheet, {sheettest::Tab(radio.BindTab()),
-                                           sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<Page Parameter>"),
-                                           sheettest::Choose(IDC_COMPONENTS_BIND_PROPERTY, "city"),
-                                           sheettest::Tab(0), sheettest::SetText(IDC_SERVER_NAME, "size"),
-                                           sheettest::OK()});
+    sheettest::SheetRun run(*radio.sheet,
+                            {sheettest::Tab(radio.BindTab()),
+                             sheettest::Choose(IDC_COMPONENTS_BIND_SOURCE, "<Page Parameter>"),
+                             sheettest::Choose(IDC_COMPONENTS_BIND_PROPERTY, "city"), sheettest::Tab(0),
+                             sheettest::SetText(IDC_SERVER_NAME, "size"), sheettest::OK()});
     EXPECT_EQ(run.result, IDOK);
     const Binding city{"<Page Parameter>", "city", std::nullopt, std::nullopt};
     ExpectBinding(page, 2, city, "renamed");
