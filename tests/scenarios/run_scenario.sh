@@ -60,7 +60,18 @@ fi
 # The user's settings (component servers, credentials) are a fresh empty folder:
 # a run neither reads nor writes the settings of whoever runs the tests.
 mkdir -p "$temp/config"
-(cd "$work" && XDG_CONFIG_HOME="$temp/config" "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
+# The font faces a sheet lists are the three faces of fonts-dejavu-core (a
+# dependency of the test command), not whatever fonts this machine happens to have.
+mkdir -p "$temp/fonts"
+for face in DejaVuSans DejaVuSansMono DejaVuSerif; do
+  ln -s "/usr/share/fonts/truetype/dejavu/$face.ttf" "$temp/fonts/$face.ttf"
+done
+cat >"$temp/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>$temp/fonts</dir><cachedir>$temp/fonts-cache</cachedir></fontconfig>
+EOF
+(cd "$work" && XDG_CONFIG_HOME="$temp/config" FONTCONFIG_FILE="$temp/fonts.conf" "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
 code=$?
 
 # The site files of the case: everything but the case's own files.
