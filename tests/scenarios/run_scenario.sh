@@ -71,7 +71,18 @@ unwritable) echo "not a folder" >"$temp/config" ;;
   exit 1
   ;;
 esac
-(cd "$work" && XDG_CONFIG_HOME="$temp/config" "$bin" run "${args[@]}" --script script) >"$temp/out.raw" 2>&1
+# The font faces a sheet lists are the three faces of fonts-dejavu-core (a
+# dependency of the test command), not whatever fonts this machine happens to have.
+mkdir -p "$temp/fonts"
+for face in DejaVuSans DejaVuSansMono DejaVuSerif; do
+  ln -s "/usr/share/fonts/truetype/dejavu/$face.ttf" "$temp/fonts/$face.ttf"
+done
+cat >"$temp/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>$temp/fonts</dir><cachedir>$temp/fonts-cache</cachedir></fontconfig>
+EOF
+(cd "$work" && XDG_CONFIG_HOME="$temp/config" FONTCONFIG_FILE="$temp/fonts.conf" "$bin" run "${args[@]}" --script script) >"$temp/out.raw" 2>&1
 code=$?
 # A message naming the settings folder names it as the variable, not as this run's temporary path.
 sed "s|$temp/config|\$XDG_CONFIG_HOME|g" "$temp/out.raw" >"$temp/out"

@@ -148,6 +148,34 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
     EXPECT_EQ(ReadFile(m_page), afterApply) << "Cancel after Apply keeps what Apply saved";
 }
 
+// Return in the field itself: the key is the edit's input, and what the edit
+// mirror does after an input must not drop the selection the refusal made.
+TEST_F(EditCommandTest, ReturnInARefusedFieldLeavesItsTextSelectedForTyping) {
+    bool selectedAfterRefusal = false;
+    QString typedOver;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        auto thickness = [&] { return qttest::WidgetOf(display, qttest::Labelled("Thickness")); };
+        display.AddStep([&, thickness] { qttest::TypeInto(thickness(), "1.5"); });
+        display.AddStep([&, thickness] { QTest::keyClick(thickness(), Qt::Key_Return); });
+        display.AddStep([&] {
+            QMessageBox* box = qttest::OpenMessageBox();
+            ASSERT_NE(box, nullptr) << "OK with a border of 1.5 pixels shows a message";
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        display.AddStep([&, thickness] {
+            auto* line = qobject_cast<QLineEdit*>(thickness());
+            ASSERT_NE(line, nullptr);
+            selectedAfterRefusal = line->selectedText() == "1.5";
+            QTest::keyClicks(line, "2");
+            typedOver = line->text();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Cancel)));
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(selectedAfterRefusal) << "the refused value is selected again after the message";
+    EXPECT_EQ(typedOver, "2");
+}
+
 // How a person ends the sheet after typing a width of 50.
 struct EndCase {
     const char* name;
