@@ -162,7 +162,9 @@ void CComponentVarsGrid::MovePasswordToStore(int nRow, CQXKovrinComponentGridDat
 }
 
 void CComponentVarsGrid::SaveToTag() {
-    for (int row = 0; row < GetItemCount(); ++row) {
+    // Without a server page nothing is written: no password is stored either.
+    const int rows = HasServerPage() ? GetItemCount() : 0;
+    for (int row = 0; row < rows; ++row) {
         if (auto* data = reinterpret_cast<CQXKovrinComponentGridData*>(CListCtrl::GetItemData(row)))
             MovePasswordToStore(row, *data);
     }
