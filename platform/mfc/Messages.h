@@ -151,7 +151,9 @@ inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
 inline constexpr UINT EM_REPLACESEL = 0x00C2;
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
+inline constexpr UINT EM_SETPASSWORDCHAR = 0x00CC;
 inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_GETPASSWORDCHAR = 0x00D2;
 inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 
 // ---- Button ----------------------------------------------------------------
@@ -542,6 +544,8 @@ inline constexpr DWORD PSH_HASHELP = 0x00000200;
 inline constexpr DWORD PSP_HASHELP = 0x00000020;
 
 inline constexpr int ID_APPLY_NOW = 0x3021;
+// The Help command of a dialog's Help button (the sheet's own button is IDHELP).
+inline constexpr int ID_HELP = 0xE146;
 inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 
 // ---- Dialog results, message boxes ----------------------------------------

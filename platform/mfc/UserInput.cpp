@@ -225,6 +225,10 @@ InputResult ChooseItemText(HWND hWnd, std::string_view text) {
             detail::NotifyParent(hWnd, CBN_SELENDCANCEL);
             ::SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
         }
+        // What was asked for may be the secret a masked combo box holds: it is not repeated.
+        if (IsTextMasked(hWnd)) {
+            return InputResult::Refused(Quoted(hWnd) + " has no such item");
+        }
         return InputResult::Refused(Quoted(hWnd) + " has no item \"" + std::string(text) + "\"");
     }
     return ChooseItem(hWnd, found);
@@ -655,6 +659,25 @@ std::string ControlLabel(HWND hWnd) {
         return NormalizeLabel(WindowText(previous));
     }
     return {};
+}
+
+bool IsTextMasked(HWND hWnd) {
+    HWND edit = IsClass(hWnd, kComboBoxClass) ? ComboEdit(hWnd) : hWnd;
+    return edit && IsClass(edit, kEditClass) && (StyleOf(edit) & ES_PASSWORD) != 0;
+}
+
+std::string ShownText(HWND hWnd) {
+    std::string text = WindowText(hWnd);
+    if (!IsTextMasked(hWnd)) {
+        return text;
+    }
+    std::string bullets;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) {      // one bullet per character, not per byte of UTF-8
+            bullets += "\xE2\x80\xA2"; // U+2022 BULLET in UTF-8
+        }
+    }
+    return bullets;
 }
 
 } // namespace mfc

@@ -81,4 +81,11 @@ std::string ControlLabel(HWND hWnd);
 // A label as labels are compared: without '&', trailing colon and blanks.
 std::string NormalizeLabel(std::string_view label);
 
+// Whether a person sees the control's text masked: an edit with ES_PASSWORD,
+// or a combo box whose edit part has it.
+bool IsTextMasked(HWND hWnd);
+// The control's text as a person sees it: one bullet a character where it is
+// masked, else the window text. What reports and dumps show; never the secret.
+std::string ShownText(HWND hWnd);
+
 } // namespace mfc
