@@ -27,7 +27,8 @@ TagpropsQtImageSizeFunction LoadedFunction() {
             const char* error = ::dlerror();
             reason = error ? error : module->string() + " cannot be loaded";
         }
-        std::cerr << "note: the Qt image readers (" << TAGPROPS_QT_IMAGE_MODULE << ") cannot be used: " << reason
+        std::cerr << "note: the Qt image readers (" << TAGPROPS_QT_IMAGE_MODULE
+                  << ") cannot be used: " << reason
                   << "; image sizes are read from PNG, GIF and JPEG headers only\n";
         return nullptr;
     }();

@@ -14,9 +14,10 @@ namespace {
 
 int Refuse(const std::string& reason) {
     std::cout.flush();
-    std::cerr << "tagprops edit: " << reason
-              << ".\nUse 'tagprops show' to print the sheet, or 'tagprops run --script FILE' to drive it with a "
-                 "script.\n";
+    std::cerr
+        << "tagprops edit: " << reason
+        << ".\nUse 'tagprops show' to print the sheet, or 'tagprops run --script FILE' to drive it with a "
+           "script.\n";
     return kExitUsageError;
 }
 
@@ -31,7 +32,8 @@ int RunWindowProgram(char** argv) {
     std::cout.flush();
     std::cerr.flush();
     ::execv(program->c_str(), argv);
-    return Refuse("the window display " + program->string() + " cannot be started (" + std::strerror(errno) + ")");
+    return Refuse("the window display " + program->string() + " cannot be started (" + std::strerror(errno) +
+                  ")");
 }
 
 } // namespace tagprops::app

@@ -7,12 +7,12 @@
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
-#include "platform/text/Ascii.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLStyle.h"
+#include "platform/text/Ascii.h"
 #include "res/resource.h"
 
 #include <filesystem>
@@ -165,7 +165,8 @@ std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDo
             ThrowIfFailed(rule->get_style(&style));
             CComBSTR cssText;
             ThrowIfFailed(style->get_cssText(&cssText));
-            list.Add(static_cast<const char*>(selectorText), static_cast<const char*>(CString(cssText.Get())));
+            list.Add(static_cast<const char*>(selectorText),
+                     static_cast<const char*>(CString(cssText.Get())));
         }
     }
     return std::move(list.Entries());

@@ -5,8 +5,8 @@
 // element, so the style editor's changes to the live element and the page's own writes meet in one place.
 
 #include "controls/AttributeComboCtrl.h"
-#include "platform/com/CComPtr.h"
 #include "host/design/StyleClasses.h"
+#include "platform/com/CComPtr.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 
 #include <list>

@@ -269,8 +269,9 @@ std::string StripSheetNoise(std::string_view sheet) {
 
 } // namespace
 
-void ForEachCssRule(std::string_view sheetText,
-                    const std::function<void(std::string_view selector, std::string_view declarations)>& visit) {
+void ForEachCssRule(
+    std::string_view sheetText,
+    const std::function<void(std::string_view selector, std::string_view declarations)>& visit) {
     std::string sheet = StripSheetNoise(sheetText);
     size_t i = 0;
     while (i < sheet.size()) {

@@ -43,7 +43,8 @@ std::vector<CssRule> ParseCssRules(std::string_view sheet);
 // declarations) is called once per selector of a group, in order, with the rule's block as written (comments
 // removed, without its braces); both views are valid during the call only. ParseCssRules gives each such
 // rule the cssText NormaliseCssText(declarations).
-void ForEachCssRule(std::string_view sheet,
-                    const std::function<void(std::string_view selector, std::string_view declarations)>& visit);
+void ForEachCssRule(
+    std::string_view sheet,
+    const std::function<void(std::string_view selector, std::string_view declarations)>& visit);
 
 } // namespace tp::design

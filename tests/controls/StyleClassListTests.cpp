@@ -9,10 +9,9 @@
 #include "host/design/DesignModel.h"
 #include "host/tree/PageTree.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -80,7 +79,8 @@ class StyleClassListTricky : public ::testing::TestWithParam<TrickyCase> {};
 
 TEST_P(StyleClassListTricky, ModelGivesTheListOfTheInterfaces) {
     const TrickyCase& c = GetParam();
-    const fs::path folder = fs::temp_directory_path() / ("tagprops-style-classes-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("tagprops-style-classes-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     for (const auto& [name, text] : c.files) {
         fs::create_directories((folder / name).parent_path());
@@ -100,22 +100,29 @@ std::string Style(const std::string& css) {
 
 const TrickyCase kTricky[] = {
     {"a class met again in another case keeps its first spelling and the later text",
-     Style(".Note { color: red } .note{color:blue;  font-weight : bold} .NOTE {}"), {}},
+     Style(".Note { color: red } .note{color:blue;  font-weight : bold} .NOTE {}"),
+     {}},
     {"groups, compound and descendant selectors, pseudo-classes",
-     Style("p.a, div .b > span, a:visited, li:first-child, #id, td { margin: 0 } ul.c.d { x: y }"), {}},
+     Style("p.a, div .b > span, a:visited, li:first-child, #id, td { margin: 0 } ul.c.d { x: y }"),
+     {}},
     {"comments and HTML comment tokens around and inside rules",
-     Style("<!-- .a /* .hidden { } */ { color /* c */ : red } --> .b{}/* unclosed .c {"), {}},
+     Style("<!-- .a /* .hidden { } */ { color /* c */ : red } --> .b{}/* unclosed .c {"),
+     {}},
     {"strings holding braces, commas, dots and comment marks",
-     Style(".q[title=\"a,.b{\"] { content: \"}/*\"; } .r { content: '\\'' } .s{}"), {}},
+     Style(".q[title=\"a,.b{\"] { content: \"}/*\"; } .r { content: '\\'' } .s{}"),
+     {}},
     {"a string cut by the end of a line", Style(".t { content: \"open\n.u { color: red } .v{}"), {}},
     {"escapes and a backslash at the very end", Style(".w\\.x { a: b } .y\\{ {c:d} .z\\"), {}},
     {"at-rules with and without blocks",
-     Style("@charset \"x\"; @import url(a.css); @media screen { .in-media { a: b } } .after { c: d }"), {}},
+     Style("@charset \"x\"; @import url(a.css); @media screen { .in-media { a: b } } .after { c: d }"),
+     {}},
     {"!important and declarations without value or name",
-     Style(".i { color: red !IMPORTANT; : x; y: ; z } .j{a:b!important}"), {}},
+     Style(".i { color: red !IMPORTANT; : x; y: ; z } .j{a:b!important}"),
+     {}},
     {"unbalanced blocks and stray closing braces", Style("}} .k { a: b } } .l { { c: d } .m { e: f"), {}},
     {"a NUL character in a selector and in a declaration",
-     Style(WithNuls(".n\0o { a: b } .p { c: d\0e; f: g }")), {}},
+     Style(WithNuls(".n\0o { a: b } .p { c: d\0e; f: g }")),
+     {}},
     {"bytes that are not UTF-8", Style(".\xff\xfe { a: \xc3 } .\xc3\xa9t\xc3\xa9 { b: c }"), {}},
     {"STYLE elements in the body and several of them",
      "<html><head><style>.one{a:b}</style></head><body><style>.two{c:d} .one{e:f}</style>"
