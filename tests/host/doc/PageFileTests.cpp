@@ -81,7 +81,7 @@ TEST_F(PageFileTest, ReadsEveryByte) {
     // A large page's buffer is advised differently: every byte still arrives, and its stamp is the
     // file's, so that saving over it with the stamp succeeds.
     std::string large;
-    for (int i = 0; large.size() < (std::size_t{9} << 20) + 12345; ++i)
+    for (long long i = 0; large.size() < (std::size_t{9} << 20) + 12345; ++i)
         large += "<td>" + std::to_string(i * 7919) + std::string(1, static_cast<char>(i)) + "</td>\n";
     const fs::path largePage = Write("large.html", large);
     PageText readLarge = PageFile::Read(largePage);
