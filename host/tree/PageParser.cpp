@@ -1,9 +1,11 @@
 #include "host/tree/PageParser.h"
 
+#include "host/tree/ByteScan.h"
 #include "host/tree/PageTree.h"
 #include "platform/text/Ascii.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -31,6 +33,10 @@ enum TagClass : std::uint16_t {
     kOptgroup = 1 << 14,
     kSelect = 1 << 15,
 };
+
+// The classes that an implied close looks for; an element has at most one of
+// them, and the parser counts the open elements of each.
+constexpr std::uint16_t kCloseTargets = kP | kLi | kDtDd | kCell | kTr | kSection | kOption | kOptgroup;
 
 struct NameClass {
     std::string_view name;
@@ -126,7 +132,6 @@ constexpr std::size_t kImpliedCloseDepth = 64;
 
 constexpr std::size_t kNameBuckets = 1024;
 
-constexpr auto isSpace = tp::ascii::IsHtmlSpace;
 constexpr auto isAlpha = tp::ascii::IsAlpha;
 constexpr auto lower = tp::ascii::ToLower<char>;
 
@@ -137,12 +142,13 @@ enum StopBits : std::uint8_t {
     kStopsTagName = 1,   // blanks, "/", ">", "<"
     kStopsAttribute = 2, // blanks, "=", ">", "/", "<", "%"
     kStopsValue = 4,     // blanks, ">", "<", "%"
+    kBlank = 8,          // the blanks of HTML
 };
 
 constexpr std::array<std::uint8_t, 256> kStops = [] {
     std::array<std::uint8_t, 256> table{};
     for (const char c : {' ', '\t', '\n', '\r', '\f'}) {
-        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue;
+        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue | kBlank;
     }
     table['/'] = kStopsTagName | kStopsAttribute;
     table['>'] = kStopsTagName | kStopsAttribute | kStopsValue;
@@ -156,26 +162,57 @@ inline bool mayStop(char c, StopBits bits) {
     return (kStops[static_cast<unsigned char>(c)] & bits) != 0;
 }
 
-// The hash of a lowered tag name; end tags find their open element by it and
-// start tags their class.
-constexpr std::uint32_t addToHash(std::uint32_t hash, char c) {
-    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+inline bool isSpace(char c) {
+    return mayStop(c, kBlank);
 }
-constexpr std::uint32_t kHashSeed = 2166136261u;
+
+// A tag name as the parser compares it: its first eight bytes lowered
+// (scan::nameKey), its size, and a hash of both. Names of at most eight bytes
+// are equal ignoring case exactly when key and size are; longer ones are
+// compared in full once key and size agree.
+struct NameKey {
+    std::uint64_t key = 0;
+    std::uint64_t hash = 0;
+    std::uint32_t size = 0;
+};
+
+constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size) {
+    return ((key ^ (size << 56)) + size) * 0x9E3779B97F4A7C15ull;
+}
+
+// Bytes 8 and 9 of a name lowered, as classified names of nine and ten bytes
+// are told apart by them.
+constexpr std::uint32_t nameTail(const char* name, std::size_t size) {
+    std::uint32_t tail = 0;
+    for (std::size_t i = 8; i < size && i < kLongestClassifiedName; ++i) {
+        tail |= static_cast<std::uint32_t>(static_cast<unsigned char>(lower(name[i]))) << (8 * (i - 8));
+    }
+    return tail;
+}
+
+constexpr std::uint64_t constKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size() && i < 8; ++i) {
+        key |= std::uint64_t{static_cast<unsigned char>(lower(name[i]))} << (8 * i);
+    }
+    return key;
+}
 
 // The classified names by hash: open addressing, so a start tag costs one
-// probe and a compare instead of a walk through the table. Built at compile
-// time, so it is ready before any parse.
+// probe and a compare of two integers instead of a walk through the table.
+// Built at compile time, so it is ready before any parse.
 class ClassTable {
 public:
     constexpr ClassTable() {
         m_slots.fill(kEmpty);
         for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
-            std::uint32_t hash = kHashSeed;
-            for (const char c : kNameClasses[k].name) {
-                hash = addToHash(hash, c);
-            }
-            std::size_t slot = hash % kSlots;
+            const std::string_view name = kNameClasses[k].name;
+            Entry& entry = m_entries[k];
+            entry.key = constKey(name);
+            entry.size = static_cast<std::uint32_t>(name.size());
+            entry.tail = nameTail(name.data(), name.size());
+            entry.cls = kNameClasses[k].cls;
+            std::size_t slot = slotOf(hashName(entry.key, entry.size));
             while (m_slots[slot] != kEmpty) {
                 slot = (slot + 1) % kSlots;
             }
@@ -183,10 +220,15 @@ public:
         }
     }
 
-    constexpr std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
-        for (std::size_t slot = hash % kSlots; m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
-            const NameClass& entry = kNameClasses[m_slots[slot]];
-            if (entry.name == std::string_view(lowered, size)) {
+    // The class of the name at p (key.size bytes), or 0.
+    constexpr std::uint16_t classOf(const NameKey& key, const char* p) const {
+        if (key.size > kLongestClassifiedName) {
+            return 0;
+        }
+        for (std::size_t slot = slotOf(key.hash); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
+            const Entry& entry = m_entries[m_slots[slot]];
+            if (entry.key == key.key && entry.size == key.size &&
+                (key.size <= 8 || entry.tail == nameTail(p, key.size))) {
                 return entry.cls;
             }
         }
@@ -196,23 +238,33 @@ public:
 private:
     static constexpr std::size_t kSlots = 256;
     static constexpr std::uint8_t kEmpty = 0xFF;
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t size = 0;
+        std::uint32_t tail = 0;
+        std::uint16_t cls = 0;
+    };
+    static constexpr std::size_t slotOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 56); }
     std::array<std::uint8_t, kSlots> m_slots{};
+    std::array<Entry, std::size(kNameClasses)> m_entries{};
 };
 
 constexpr ClassTable kClassTable;
 
-std::uint16_t classify(const char* lowered, std::size_t size) {
-    std::uint32_t hash = kHashSeed;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = addToHash(hash, lowered[i]);
-    }
-    return kClassTable.classOf(hash, lowered, size);
+NameKey keyOf(const char* p, std::size_t size, std::size_t readable) {
+    NameKey key;
+    key.key = scan::nameKey(p, size, readable);
+    key.size = static_cast<std::uint32_t>(size);
+    key.hash = hashName(key.key, size);
+    return key;
 }
 
 struct OpenElement {
+    std::uint64_t key; // NameKey::key of its name
     NodeId id;
-    std::uint16_t cls;
+    std::uint32_t size; // of its name
     std::uint32_t bucket;
+    std::uint16_t cls;
 };
 
 class Parser {
@@ -365,32 +417,22 @@ private:
         return addLeaf(doctype ? NodeKind::Doctype : NodeKind::Comment, lt, findByte(lt + 2, '>'), current());
     }
 
-    // A tag name read once: where it ends, its hash lowered, and its first
-    // characters lowered, as many as a classified name can have and one more,
-    // so that a longer name is never taken for a shorter one.
-    struct NameKey {
-        std::uint32_t hash = kHashSeed;
-        std::size_t loweredSize = 0;
-        char lowered[kLongestClassifiedName + 1];
-    };
-
-    // Reads the tag name starting at from; blanks, "/", ">" and a JSP block end
-    // it. Returns the offset where it ends.
-    std::size_t readName(std::size_t from, NameKey& key) const {
+    // The end of the tag name starting at from: blanks, "/", ">" and a JSP
+    // block end it.
+    std::size_t readName(std::size_t from) const {
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
             if (mayStop(c, kStopsTagName) && (c != '<' || jspOpensAt(i))) {
                 break;
             }
-            const char l = lower(c);
-            key.hash = addToHash(key.hash, l);
-            if (key.loweredSize <= kLongestClassifiedName) {
-                key.lowered[key.loweredSize++] = l;
-            }
             ++i;
         }
         return i;
+    }
+
+    NameKey nameKeyAt(std::size_t from, std::size_t end) const {
+        return keyOf(m_s + from, end - from, m_n - from);
     }
 
     // Parses the attributes of a tag from `from` up to and including its end
@@ -496,19 +538,22 @@ private:
     // the value may hold quotes of their own. Values are short: one pass over
     // the bytes beats searching for the quote and for "<%" apart.
     std::size_t quotedValueEnd(std::size_t from, char q) const {
-        if (m_mode.jsp) {
-            std::size_t pos = from;
-            while (pos < m_n) {
-                const char c = m_s[pos];
-                if (c == q) {
-                    return pos;
-                }
-                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
-            }
+        const char* const end = m_s + m_n;
+        if (from >= m_n) {
             return m_n;
         }
-        const void* found = from < m_n ? std::memchr(m_s + from, q, m_n - from) : nullptr;
-        return found == nullptr ? m_n : static_cast<std::size_t>(static_cast<const char*>(found) - m_s);
+        if (!m_mode.jsp) {
+            return static_cast<std::size_t>(scan::findEither(m_s + from, end, q, q) - m_s);
+        }
+        const char* p = m_s + from;
+        while (true) {
+            p = scan::findEither(p, end, q, '<');
+            if (p == end || *p == q) {
+                return static_cast<std::size_t>(p - m_s);
+            }
+            const auto pos = static_cast<std::size_t>(p - m_s);
+            p = jspOpensAt(pos) ? m_s + jspEnd(pos) : p + 1;
+        }
     }
 
     std::size_t unquotedValueEnd(std::size_t from, bool directive) const {
@@ -533,12 +578,9 @@ private:
     }
 
     std::size_t parseStartTag(std::size_t lt) {
-        NameKey key;
-        const std::size_t ne = readName(lt + 1, key);
-        const std::uint32_t bucket = key.hash % kNameBuckets;
-        const std::uint16_t cls = key.loweredSize <= kLongestClassifiedName && key.loweredSize > 0
-                                      ? kClassTable.classOf(key.hash, key.lowered, key.loweredSize)
-                                      : std::uint16_t{0};
+        const std::size_t ne = readName(lt + 1);
+        const NameKey key = nameKeyAt(lt + 1, ne);
+        const std::uint16_t cls = kClassTable.classOf(key, m_s + lt + 1);
         closeImplied(cls, lt);
 
         const NodeId id = newNode(NodeKind::Element, current());
@@ -553,8 +595,7 @@ private:
         if ((cls & kRawText) != 0) {
             return parseRawContent(end, std::string_view(m_s + lt + 1, ne - lt - 1), id);
         }
-        m_open.push_back({id, cls, bucket});
-        ++m_counts[bucket];
+        pushOpen(id, key, cls);
         return end;
     }
 
@@ -603,15 +644,15 @@ private:
     }
 
     std::size_t parseEndTag(std::size_t lt) {
-        NameKey key;
-        const std::size_t ne = readName(lt + 2, key);
-        const std::size_t end = findByte(ne, '>');
-        const std::uint32_t bucket = key.hash % kNameBuckets;
+        const std::size_t ne = readName(lt + 2);
+        const std::size_t end = ne < m_n && m_s[ne] == '>' ? ne + 1 : findByte(ne, '>');
+        const NameKey key = nameKeyAt(lt + 2, ne);
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
-        if (m_counts[bucket] != 0) {
+        if (m_counts[bucketOf(key)] != 0) {
             for (std::size_t k = m_open.size(); k-- > 0;) {
-                if (m_open[k].bucket == bucket && sameName(m_open[k].id, name)) {
+                const OpenElement& open = m_open[k];
+                if (open.key == key.key && open.size == key.size && (key.size <= 8 || sameName(open.id, name))) {
                     match = k;
                     break;
                 }
@@ -627,9 +668,7 @@ private:
         while (m_open.size() > match + 1) {
             closeTop(lt);
         }
-        const NodeId id = m_open.back().id;
-        --m_counts[m_open.back().bucket];
-        m_open.pop_back();
+        const NodeId id = popOpen();
         m_nodes[id].endTag = span(lt, end);
         m_nodes[id].endNameSize = static_cast<std::uint32_t>(ne - lt - 2);
         return end;
@@ -641,10 +680,33 @@ private:
         return namesEqual(open, name);
     }
 
-    void closeTop(std::size_t at) {
-        const NodeId id = m_open.back().id;
-        --m_counts[m_open.back().bucket];
+    static std::uint32_t bucketOf(const NameKey& key) {
+        static_assert(kNameBuckets == 1024);
+        return static_cast<std::uint32_t>(key.hash >> 54);
+    }
+
+    void pushOpen(NodeId id, const NameKey& key, std::uint16_t cls) {
+        const std::uint32_t bucket = bucketOf(key);
+        m_open.push_back({key.key, id, key.size, bucket, cls});
+        ++m_counts[bucket];
+        if ((cls & kCloseTargets) != 0) {
+            ++m_openOfClass[std::countr_zero(static_cast<unsigned>(cls & kCloseTargets))];
+        }
+    }
+
+    NodeId popOpen() {
+        const OpenElement& top = m_open.back();
+        --m_counts[top.bucket];
+        if ((top.cls & kCloseTargets) != 0) {
+            --m_openOfClass[std::countr_zero(static_cast<unsigned>(top.cls & kCloseTargets))];
+        }
+        const NodeId id = top.id;
         m_open.pop_back();
+        return id;
+    }
+
+    void closeTop(std::size_t at) {
+        const NodeId id = popOpen();
         m_nodes[id].endTag = span(at, at);
     }
 
@@ -678,6 +740,9 @@ private:
     // everything above it; classes in pass are walked through (a TR start
     // reaches past an open cell); a class in stop ends the walk.
     void closeMatching(std::uint16_t target, std::uint16_t pass, std::uint16_t stop, std::size_t at) {
+        if (m_openOfClass[std::countr_zero(static_cast<unsigned>(target))] == 0) {
+            return; // nothing of that class is open: the walk would close nothing
+        }
         const std::size_t limit = m_open.size() > kImpliedCloseDepth ? m_open.size() - kImpliedCloseDepth : 0;
         for (std::size_t k = m_open.size(); k-- > limit;) {
             const std::uint16_t cls = m_open[k].cls;
@@ -705,6 +770,7 @@ private:
     ParseMode m_mode;
     std::vector<OpenElement> m_open;
     std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
+    std::array<std::uint32_t, 16> m_openOfClass{}; // open elements per bit of kCloseTargets
     bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
     bool m_selfClosing = false;          // ... and in "/>"
 };
@@ -725,14 +791,7 @@ namespace {
 
 // Whether a tag name, in any case, is of the class `flag` (kRawText, kVoid, ...).
 bool nameIsOfClass(std::string_view name, std::uint16_t flag) {
-    if (name.size() > kLongestClassifiedName || name.empty()) {
-        return false;
-    }
-    std::array<char, kLongestClassifiedName> lowered{};
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        lowered[i] = lower(name[i]);
-    }
-    return (classify(lowered.data(), name.size()) & flag) != 0;
+    return (kClassTable.classOf(keyOf(name.data(), name.size(), name.size()), name.data()) & flag) != 0;
 }
 
 } // namespace
