@@ -30,6 +30,13 @@ inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
     return (x - kOnes) & ~x & kHighs;
 }
 
+// The high bit of each byte of word below 0x21 (the blanks and the control
+// bytes), exact for every byte.
+inline std::uint64_t bytesBelow21(std::uint64_t word) {
+    const std::uint64_t x = (word & ~kHighs) + kOnes * (0x80 - 0x21);
+    return ~x & ~word & kHighs;
+}
+
 // Index of the first marked byte of a non-zero mask.
 inline std::size_t firstMarked(std::uint64_t mask) {
     return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
@@ -51,6 +58,41 @@ inline const char* findEither(const char* p, const char* end, char a, char b) {
         ++p;
     }
     return p;
+}
+
+// The first byte in [p, end) that is below 0x21 or one of cs, or end: where a
+// run of name or value bytes may end (the caller then looks closer).
+template <char... cs> inline const char* findBlankOr(const char* p, const char* end) {
+    if constexpr (kWordScan) {
+        while (end - p >= 8) {
+            const std::uint64_t word = loadWord(p);
+            const std::uint64_t mask = (bytesBelow21(word) | ... | bytesEqual(word, cs));
+            if (mask != 0) {
+                return p + firstMarked(mask);
+            }
+            p += 8;
+        }
+    }
+    while (p < end && static_cast<unsigned char>(*p) >= 0x21 && ((*p != cs) && ...)) {
+        ++p;
+    }
+    return p;
+}
+
+// The first '<' in [p, end), or end: the first word inline, the rest by
+// memchr (text between tags is often only a few bytes).
+inline const char* findLessThan(const char* p, const char* end) {
+    if constexpr (kWordScan) {
+        if (end - p >= 8) {
+            const std::uint64_t mask = bytesEqual(loadWord(p), '<');
+            if (mask != 0) {
+                return p + firstMarked(mask);
+            }
+            p += 8;
+        }
+    }
+    const void* found = p < end ? std::memchr(p, '<', static_cast<std::size_t>(end - p)) : nullptr;
+    return found == nullptr ? end : static_cast<const char*>(found);
 }
 
 // The eight bytes of word with 'A'..'Z' folded to 'a'..'z'; every other byte

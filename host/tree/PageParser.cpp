@@ -166,6 +166,12 @@ inline bool isSpace(char c) {
     return mayStop(c, kBlank);
 }
 
+// isSpace, with the common answer for name and value bytes (above the space)
+// found without the table.
+inline bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && isSpace(c);
+}
+
 // A tag name as the parser compares it: its first eight bytes lowered
 // (scan::nameKey), its size, and a hash of both. Names of at most eight bytes
 // are equal ignoring case exactly when key and size are; longer ones are
@@ -282,32 +288,29 @@ public:
         std::size_t textStart = 0;
         std::size_t i = 0;
         while (i < m_n) {
-            const void* found = std::memchr(m_s + i, '<', m_n - i);
-            if (found == nullptr) {
-                break;
-            }
-            const std::size_t lt = static_cast<const char*>(found) - m_s;
+            const std::size_t lt = static_cast<std::size_t>(scan::findLessThan(m_s + i, m_s + m_n) - m_s);
             if (lt + 1 >= m_n) {
                 break;
             }
             const char c = m_s[lt + 1];
-            const bool markup = (c == '%' && m_mode.jsp) || isAlpha(c) || c == '!' || c == '?' ||
-                                (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2]));
-            if (!markup) {
-                i = lt + 1;
-                continue;
-            }
-            addText(textStart, lt, current());
-            if (c == '%') {
+            if (isAlpha(c)) {
+                addText(textStart, lt, current());
+                i = parseStartTag(lt);
+            } else if (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2])) {
+                addText(textStart, lt, current());
+                i = parseEndTag(lt);
+            } else if (c == '%' && m_mode.jsp) {
+                addText(textStart, lt, current());
                 i = parseJsp(lt, current());
             } else if (c == '!') {
+                addText(textStart, lt, current());
                 i = parseBang(lt);
             } else if (c == '?') {
+                addText(textStart, lt, current());
                 i = addLeaf(NodeKind::ProcessingInstruction, lt, findByte(lt + 2, '>'), current());
-            } else if (c == '/') {
-                i = parseEndTag(lt);
             } else {
-                i = parseStartTag(lt);
+                i = lt + 1; // text
+                continue;
             }
             textStart = i;
         }
@@ -438,82 +441,87 @@ private:
     // Parses the attributes of a tag from `from` up to and including its end
     // (">", "/>", or "%>" for a directive); returns the offset after the tag.
     std::size_t parseAttributes(NodeId id, std::size_t from, bool directive) {
+        const char* const s = m_s;
+        const std::size_t n = m_n;
         const auto first = static_cast<std::uint32_t>(m_attributes.size());
         std::size_t pos = from;
-        std::size_t end = m_n;
-        std::size_t leadStart = from;
-        m_terminated = false;
-        m_selfClosing = false;
+        std::size_t end = n;
+        bool terminated = false;
+        bool selfClosing = false;
         while (true) {
-            leadStart = pos;
-            while (pos < m_n && (isSpace(m_s[pos]) ||
-                                 (!directive && m_s[pos] == '/' && pos + 1 < m_n && m_s[pos + 1] != '>'))) {
+            const std::size_t leadStart = pos;
+            while (pos < n && (isBlank(s[pos]) ||
+                               (!directive && s[pos] == '/' && pos + 1 < n && s[pos + 1] != '>'))) {
                 ++pos;
             }
-            if (pos >= m_n) {
-                end = m_n;
+            if (pos >= n) {
                 break;
             }
-            const char c = m_s[pos];
+            const char c = s[pos];
             if (directive) {
-                if (c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+                if (c == '%' && pos + 1 < n && s[pos + 1] == '>') {
                     end = pos + 2;
-                    m_terminated = true;
+                    terminated = true;
                     break;
                 }
             } else if (c == '>') {
                 end = pos + 1;
-                m_terminated = true;
+                terminated = true;
                 break;
-            } else if (c == '/' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+            } else if (c == '/' && pos + 1 < n && s[pos + 1] == '>') {
                 end = pos + 2;
-                m_terminated = true;
-                m_selfClosing = true;
+                terminated = true;
+                selfClosing = true;
                 break;
             }
-            Attribute& a = m_attributes.emplace_back();
+            Attribute a;
             if (jspOpensAt(pos)) {
                 const std::size_t e = jspEnd(pos);
                 a.whole = span(leadStart, e);
                 a.name = span(pos, e);
                 a.value = span(e, e);
                 a.flags = Attribute::Jsp;
+                m_attributes.push_back(a);
                 pos = e;
                 continue;
             }
             const std::size_t nameStart = pos;
             ++pos; // the first character is always part of the name, even "="
-            while (pos < m_n && !(mayStop(m_s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
+            while (pos < n && !(mayStop(s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
                 ++pos;
             }
             a.name = span(nameStart, pos);
             std::size_t p = pos;
-            while (p < m_n && isSpace(m_s[p])) {
+            while (p < n && isBlank(s[p])) {
                 ++p;
             }
-            if (p >= m_n || m_s[p] != '=') {
+            if (p >= n || s[p] != '=') {
                 a.whole = span(leadStart, pos);
                 a.value = span(pos, pos);
+                m_attributes.push_back(a);
                 continue;
             }
             ++p;
-            while (p < m_n && isSpace(m_s[p])) {
+            while (p < n && isBlank(s[p])) {
                 ++p;
             }
             a.flags = Attribute::HasValue;
-            if (p < m_n && (m_s[p] == '"' || m_s[p] == '\'')) {
-                const char q = m_s[p];
+            if (p < n && (s[p] == '"' || s[p] == '\'')) {
+                const char q = s[p];
                 a.quote = q;
                 const std::size_t valueEnd = quotedValueEnd(p + 1, q);
                 a.value = span(p + 1, valueEnd);
-                pos = valueEnd < m_n ? valueEnd + 1 : m_n;
+                pos = valueEnd < n ? valueEnd + 1 : n;
             } else {
                 const std::size_t valueEnd = unquotedValueEnd(p, directive);
                 a.value = span(p, valueEnd);
                 pos = valueEnd;
             }
             a.whole = span(leadStart, pos);
+            m_attributes.push_back(a);
         }
+        m_terminated = terminated;
+        m_selfClosing = selfClosing;
         Node& node = m_nodes[id];
         node.firstAttribute = first;
         node.attributeCount = static_cast<std::uint32_t>(m_attributes.size()) - first;
@@ -649,7 +657,10 @@ private:
         const NameKey key = nameKeyAt(lt + 2, ne);
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
-        if (m_counts[bucketOf(key)] != 0) {
+        if (!m_open.empty() && m_open.back().key == key.key && m_open.back().size == key.size &&
+            (key.size <= 8 || sameName(m_open.back().id, name))) {
+            match = m_open.size() - 1; // the common case: it ends the innermost open element
+        } else if (m_counts[bucketOf(key)] != 0) {
             for (std::size_t k = m_open.size(); k-- > 0;) {
                 const OpenElement& open = m_open[k];
                 if (open.key == key.key && open.size == key.size && (key.size <= 8 || sameName(open.id, name))) {
