@@ -42,10 +42,13 @@ inline std::size_t firstMarked(std::uint64_t mask) {
     return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
 }
 
-// The first byte in [p, end) that is a or b, or end.
+// The first byte in [p, end) that is a or b, or end. The first 16 bytes go
+// word by word inline; a longer run is left to memchr, which uses the widest
+// vectors the machine has (once for a, and for b only before the first a).
 inline const char* findEither(const char* p, const char* end, char a, char b) {
+    const char* const shortEnd = end - p > 16 ? p + 16 : end;
     if constexpr (kWordScan) {
-        while (end - p >= 8) {
+        while (shortEnd - p >= 8) {
             const std::uint64_t word = loadWord(p);
             const std::uint64_t mask = bytesEqual(word, a) | bytesEqual(word, b);
             if (mask != 0) {
@@ -54,10 +57,19 @@ inline const char* findEither(const char* p, const char* end, char a, char b) {
             p += 8;
         }
     }
-    while (p < end && *p != a && *p != b) {
+    while (p < shortEnd && *p != a && *p != b) {
         ++p;
     }
-    return p;
+    if (p < shortEnd || p == end) {
+        return p;
+    }
+    const void* foundA = std::memchr(p, a, static_cast<std::size_t>(end - p));
+    const char* const atA = foundA == nullptr ? end : static_cast<const char*>(foundA);
+    if (a == b || atA == p) {
+        return atA;
+    }
+    const void* foundB = std::memchr(p, b, static_cast<std::size_t>(atA - p));
+    return foundB == nullptr ? atA : static_cast<const char*>(foundB);
 }
 
 // The first byte in [p, end) that is below 0x21 or one of cs, or end: where a

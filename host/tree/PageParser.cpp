@@ -182,10 +182,6 @@ struct NameKey {
     std::uint32_t size = 0;
 };
 
-constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size) {
-    return ((key ^ (size << 56)) + size) * 0x9E3779B97F4A7C15ull;
-}
-
 // Bytes 8 and 9 of a name lowered, as classified names of nine and ten bytes
 // are told apart by them.
 constexpr std::uint32_t nameTail(const char* name, std::size_t size) {
@@ -204,13 +200,41 @@ constexpr std::uint64_t constKey(std::string_view name) {
     return key;
 }
 
-// The classified names by hash: open addressing, so a start tag costs one
-// probe and a compare of two integers instead of a walk through the table.
-// Built at compile time, so it is ready before any parse.
+constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size, std::uint64_t multiplier) {
+    return ((key ^ (size << 56)) + size) * multiplier;
+}
+
+constexpr std::size_t kClassSlotBits = 10;
+
+// A multiplier under which the classified names all hash to different slots
+// of the class table, found at compile time: a start tag's class is then one
+// load and one compare, with no probing.
+constexpr std::uint64_t kNameMultiplier = [] {
+    for (std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 2 * 0x5851F42D4C957F2Dull) {
+        std::array<bool, std::size_t{1} << kClassSlotBits> taken{};
+        bool distinct = true;
+        for (const NameClass& entry : kNameClasses) {
+            const std::size_t slot =
+                hashName(constKey(entry.name), entry.name.size(), multiplier) >> (64 - kClassSlotBits);
+            distinct = distinct && !taken[slot];
+            taken[slot] = true;
+        }
+        if (distinct) {
+            return multiplier;
+        }
+    }
+}();
+
+constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size) {
+    return hashName(key, size, kNameMultiplier);
+}
+
+// The classified names by hash, one slot each. Built at compile time, so it
+// is ready before any parse.
 class ClassTable {
 public:
     constexpr ClassTable() {
-        m_slots.fill(kEmpty);
+        m_slots.fill(kNone);
         for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
             const std::string_view name = kNameClasses[k].name;
             Entry& entry = m_entries[k];
@@ -218,41 +242,33 @@ public:
             entry.size = static_cast<std::uint32_t>(name.size());
             entry.tail = nameTail(name.data(), name.size());
             entry.cls = kNameClasses[k].cls;
-            std::size_t slot = slotOf(hashName(entry.key, entry.size));
-            while (m_slots[slot] != kEmpty) {
-                slot = (slot + 1) % kSlots;
-            }
-            m_slots[slot] = k;
+            m_slots[slotOf(hashName(entry.key, entry.size))] = k;
         }
     }
 
     // The class of the name at p (key.size bytes), or 0.
     constexpr std::uint16_t classOf(const NameKey& key, const char* p) const {
-        if (key.size > kLongestClassifiedName) {
-            return 0;
-        }
-        for (std::size_t slot = slotOf(key.hash); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
-            const Entry& entry = m_entries[m_slots[slot]];
-            if (entry.key == key.key && entry.size == key.size &&
-                (key.size <= 8 || entry.tail == nameTail(p, key.size))) {
-                return entry.cls;
-            }
-        }
-        return 0;
+        const Entry& entry = m_entries[m_slots[slotOf(key.hash)]];
+        const bool same = entry.key == key.key && entry.size == key.size &&
+                          (key.size <= 8 || entry.tail == nameTail(p, key.size));
+        return same ? entry.cls : 0;
     }
 
 private:
-    static constexpr std::size_t kSlots = 256;
-    static constexpr std::uint8_t kEmpty = 0xFF;
+    // The slot of no name: its entry's size (0) is no tag name's size.
+    static_assert(std::size(kNameClasses) < 0xFF);
+    static constexpr auto kNone = static_cast<std::uint8_t>(std::size(kNameClasses));
     struct Entry {
         std::uint64_t key = 0;
         std::uint32_t size = 0;
         std::uint32_t tail = 0;
         std::uint16_t cls = 0;
     };
-    static constexpr std::size_t slotOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 56); }
-    std::array<std::uint8_t, kSlots> m_slots{};
-    std::array<Entry, std::size(kNameClasses)> m_entries{};
+    static constexpr std::size_t slotOf(std::uint64_t hash) {
+        return static_cast<std::size_t>(hash >> (64 - kClassSlotBits));
+    }
+    std::array<std::uint8_t, std::size_t{1} << kClassSlotBits> m_slots{};
+    std::array<Entry, std::size(kNameClasses) + 1> m_entries{};
 };
 
 constexpr ClassTable kClassTable;
@@ -278,7 +294,10 @@ public:
     Parser(PageTree::NodeArray& nodes, PageTree::AttributeArray& attributes, std::string_view text,
            std::uint32_t base, NodeId parent, ParseMode mode)
         : m_nodes(nodes), m_attributes(attributes), m_s(text.data()), m_n(text.size()), m_base(base),
-          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0) {}
+          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0), m_current(parent),
+          m_nextId(static_cast<NodeId>(nodes.size())) {
+        m_open.reserve(64);
+    }
 
     void run() {
         if (m_mode.rawText) {
@@ -321,7 +340,7 @@ public:
     }
 
 private:
-    NodeId current() const { return m_open.empty() ? m_root : m_open.back().id; }
+    NodeId current() const { return m_current; }
     std::uint32_t at(std::size_t offset) const { return m_base + static_cast<std::uint32_t>(offset); }
     Span span(std::size_t begin, std::size_t end) const { return {at(begin), at(end)}; }
     // Whether a JSP block ("<%") starts at offset i; never in a page that is not JSP.
@@ -329,11 +348,15 @@ private:
         return m_mode.jsp && m_s[i] == '<' && i + 1 < m_n && m_s[i + 1] == '%';
     }
 
-    NodeId newNode(NodeKind kind, NodeId parent) {
-        const auto id = static_cast<NodeId>(m_nodes.size());
-        Node& node = m_nodes.emplace_back();
+    // Appends a node as the last child of parent; the node is written whole,
+    // once.
+    NodeId newNode(NodeKind kind, NodeId parent, Span startTag = {}, Span endTag = {}) {
+        const NodeId id = m_nextId++;
+        Node node;
         node.kind = kind;
         node.parent = parent;
+        node.startTag = startTag;
+        node.endTag = endTag;
         Node& p = m_nodes[parent];
         if (p.lastChild == kNoNode) {
             p.firstChild = id;
@@ -342,22 +365,18 @@ private:
             node.previousSibling = p.lastChild;
         }
         p.lastChild = id;
+        m_nodes.push_back(node);
         return id;
     }
 
     void addText(std::size_t begin, std::size_t end, NodeId parent) {
-        if (end <= begin) {
-            return;
+        if (end > begin) {
+            newNode(NodeKind::Text, parent, span(begin, end), span(end, end));
         }
-        const NodeId id = newNode(NodeKind::Text, parent);
-        m_nodes[id].startTag = span(begin, end);
-        m_nodes[id].endTag = span(end, end);
     }
 
     std::size_t addLeaf(NodeKind kind, std::size_t begin, std::size_t end, NodeId parent) {
-        const NodeId id = newNode(kind, parent);
-        m_nodes[id].startTag = span(begin, end);
-        m_nodes[id].endTag = span(end, end);
+        newNode(kind, parent, span(begin, end), span(end, end));
         return end;
     }
 
@@ -670,10 +689,8 @@ private:
             }
         }
         if (match == m_open.size()) {
-            const NodeId id = newNode(NodeKind::EndTag, current());
+            const NodeId id = newNode(NodeKind::EndTag, current(), span(lt, end), span(end, end));
             m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 2);
-            m_nodes[id].startTag = span(lt, end);
-            m_nodes[id].endTag = span(end, end);
             return end;
         }
         while (m_open.size() > match + 1) {
@@ -699,6 +716,7 @@ private:
     void pushOpen(NodeId id, const NameKey& key, std::uint16_t cls) {
         const std::uint32_t bucket = bucketOf(key);
         m_open.push_back({key.key, id, key.size, bucket, cls});
+        m_current = id;
         ++m_counts[bucket];
         if ((cls & kCloseTargets) != 0) {
             ++m_openOfClass[std::countr_zero(static_cast<unsigned>(cls & kCloseTargets))];
@@ -713,6 +731,7 @@ private:
         }
         const NodeId id = top.id;
         m_open.pop_back();
+        m_current = m_open.empty() ? m_root : m_open.back().id;
         return id;
     }
 
@@ -782,6 +801,8 @@ private:
     std::vector<OpenElement> m_open;
     std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
     std::array<std::uint32_t, 16> m_openOfClass{}; // open elements per bit of kCloseTargets
+    NodeId m_current;                              // the innermost open element, or the root
+    NodeId m_nextId;                               // the id of the next node appended
     bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
     bool m_selfClosing = false;          // ... and in "/>"
 };
