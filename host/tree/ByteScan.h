@@ -2,9 +2,10 @@
 
 // Word-at-a-time helpers of the page parser: searching for one of two bytes
 // and folding a short name to lower case eight bytes at a time, in plain C++
-// (no instruction-set extensions, so the same code runs on any machine). On a
-// big-endian machine, and for the last bytes of a text, they go byte by byte;
-// both ways give the same answers.
+// (no instruction-set extensions, so the same code runs on any x86-64 or other
+// machine); long runs go to memchr, which picks the machine's widest vectors
+// itself. On a big-endian machine, and for the last bytes of a text, they go
+// byte by byte; every way gives the same answers.
 
 #include <bit>
 #include <cstddef>
@@ -28,13 +29,6 @@ inline std::uint64_t loadWord(const char* p) {
 inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
     const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
     return (x - kOnes) & ~x & kHighs;
-}
-
-// The high bit of each byte of word below 0x21 (the blanks and the control
-// bytes), exact for every byte.
-inline std::uint64_t bytesBelow21(std::uint64_t word) {
-    const std::uint64_t x = (word & ~kHighs) + kOnes * (0x80 - 0x21);
-    return ~x & ~word & kHighs;
 }
 
 // Index of the first marked byte of a non-zero mask.
@@ -70,25 +64,6 @@ inline const char* findEither(const char* p, const char* end, char a, char b) {
     }
     const void* foundB = std::memchr(p, b, static_cast<std::size_t>(atA - p));
     return foundB == nullptr ? atA : static_cast<const char*>(foundB);
-}
-
-// The first byte in [p, end) that is below 0x21 or one of cs, or end: where a
-// run of name or value bytes may end (the caller then looks closer).
-template <char... cs> inline const char* findBlankOr(const char* p, const char* end) {
-    if constexpr (kWordScan) {
-        while (end - p >= 8) {
-            const std::uint64_t word = loadWord(p);
-            const std::uint64_t mask = (bytesBelow21(word) | ... | bytesEqual(word, cs));
-            if (mask != 0) {
-                return p + firstMarked(mask);
-            }
-            p += 8;
-        }
-    }
-    while (p < end && static_cast<unsigned char>(*p) >= 0x21 && ((*p != cs) && ...)) {
-        ++p;
-    }
-    return p;
 }
 
 // The first '<' in [p, end), or end: the first word inline, the rest by

@@ -647,7 +647,6 @@ private:
                 addText(textStart, lt, id);
                 const std::size_t end = findByte(lt + 2 + name.size(), '>');
                 m_nodes[id].endTag = span(lt, end);
-                m_nodes[id].endNameSize = static_cast<std::uint32_t>(name.size());
                 return end;
             }
             pos = lt + 1;
@@ -698,7 +697,6 @@ private:
         }
         const NodeId id = popOpen();
         m_nodes[id].endTag = span(lt, end);
-        m_nodes[id].endNameSize = static_cast<std::uint32_t>(ne - lt - 2);
         return end;
     }
 

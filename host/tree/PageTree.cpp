@@ -691,7 +691,7 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         return true;
     }
     Node& n = writable(id);
-    if (n.endNameSize != 0) {
+    if (!n.endTag.empty()) {
         const Span endName = endNameOf(n);
         std::string end(text({n.endTag.begin, endName.begin}));
         end.append(name);
@@ -699,7 +699,6 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
         m_added.append(end);
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        n.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name);
     return true;
@@ -716,14 +715,13 @@ bool PageTree::setSelfClosing(NodeId id, bool selfClose) {
     const std::string name(text(nameOf(n)));
     std::string tail(text(tailOf(n)));
     if (selfClose) {
-        if (n.firstChild != kNoNode || n.endNameSize == 0 || tail.empty() || tail.back() != '>') {
+        if (n.firstChild != kNoNode || n.endTag.empty() || tail.empty() || tail.back() != '>') {
             return false;
         }
         tail.pop_back();
         tail.append("/>");
         Node& w = writable(id);
         w.endTag = {w.endTag.begin, w.endTag.begin};
-        w.endNameSize = 0;
     } else {
         tail.resize(tail.size() - 2);
         tail.push_back('>');
@@ -732,7 +730,6 @@ bool PageTree::setSelfClosing(NodeId id, bool selfClose) {
         m_added.append(end);
         Node& w = writable(id);
         w.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        w.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name, tail);
     return true;
