@@ -86,8 +86,8 @@ inline const char* findLessThan(const char* p, const char* end) {
 // (bytes above 0x7F too) as it is.
 inline std::uint64_t lowerWord(std::uint64_t word) {
     const std::uint64_t low7 = word & ~kHighs;
-    const std::uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');  // high bit: low7 > 'Z'
-    const std::uint64_t fromA = low7 + kOnes * (0x80 - 'A');   // high bit: low7 >= 'A'
+    const std::uint64_t aboveZ = low7 + kOnes * (0x7F - 'Z');      // high bit: low7 > 'Z'
+    const std::uint64_t fromA = low7 + kOnes * (0x80 - 'A');       // high bit: low7 >= 'A'
     const std::uint64_t upper = (fromA ^ aboveZ) & ~word & kHighs; // 'A' <= byte <= 'Z'
     return word | (upper >> 2);
 }

@@ -469,8 +469,8 @@ private:
         bool selfClosing = false;
         while (true) {
             const std::size_t leadStart = pos;
-            while (pos < n && (isBlank(s[pos]) ||
-                               (!directive && s[pos] == '/' && pos + 1 < n && s[pos + 1] != '>'))) {
+            while (pos < n &&
+                   (isBlank(s[pos]) || (!directive && s[pos] == '/' && pos + 1 < n && s[pos + 1] != '>'))) {
                 ++pos;
             }
             if (pos >= n) {
@@ -681,7 +681,8 @@ private:
         } else if (m_counts[bucketOf(key)] != 0) {
             for (std::size_t k = m_open.size(); k-- > 0;) {
                 const OpenElement& open = m_open[k];
-                if (open.key == key.key && open.size == key.size && (key.size <= 8 || sameName(open.id, name))) {
+                if (open.key == key.key && open.size == key.size &&
+                    (key.size <= 8 || sameName(open.id, name))) {
                     match = k;
                     break;
                 }
@@ -801,8 +802,8 @@ private:
     std::array<std::uint32_t, 16> m_openOfClass{}; // open elements per bit of kCloseTargets
     NodeId m_current;                              // the innermost open element, or the root
     NodeId m_nextId;                               // the id of the next node appended
-    bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
-    bool m_selfClosing = false;          // ... and in "/>"
+    bool m_terminated = false;                     // the last tag parsed ended in ">" (or "%>")
+    bool m_selfClosing = false;                    // ... and in "/>"
 };
 
 } // namespace

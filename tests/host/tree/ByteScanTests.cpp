@@ -1,8 +1,7 @@
 #include "host/tree/ByteScan.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace tp::tree::scan {
@@ -23,7 +22,8 @@ TEST(ByteScanTest, FindsTheFirstOfTwoBytesAtEveryPosition) {
                         // Filler holds the bytes next to the sought ones, which a sloppy mask would take.
                         std::string buffer(align + size + 8, 'x');
                         for (std::size_t i = 0; i < size; ++i) {
-                            buffer[align + i] = static_cast<char>(static_cast<unsigned char>(a) + 1 + (i % 3));
+                            buffer[align + i] =
+                                static_cast<char>(static_cast<unsigned char>(a) + 1 + (i % 3));
                         }
                         if (at < size) {
                             buffer[align + at] = put;
@@ -32,7 +32,8 @@ TEST(ByteScanTest, FindsTheFirstOfTwoBytesAtEveryPosition) {
                             }
                         }
                         const char* p = buffer.data() + align;
-                        const char* expected = std::find_if(p, p + size, [&](char c) { return c == a || c == b; });
+                        const char* expected =
+                            std::find_if(p, p + size, [&](char c) { return c == a || c == b; });
                         EXPECT_EQ(findEither(p, p + size, a, b), expected)
                             << int(a) << ' ' << int(b) << " size " << size << " at " << at;
                         if (a == '"') {
@@ -66,7 +67,8 @@ TEST(ByteScanTest, FoldsExactlyTheAsciiCapitals) {
 // A key read as a whole word (the name has bytes after it) equals the key
 // built byte by byte at the end of a text, and it holds only the name.
 TEST(ByteScanTest, NameKeysDoNotDependOnWhatFollows) {
-    const std::string names[] = {"a", "Br", "TABLE", "blockquote", "x-y:z", std::string("b\0r", 3), "\xc3\x89t\xc3\xa9"};
+    const std::string names[] = {
+        "a", "Br", "TABLE", "blockquote", "x-y:z", std::string("b\0r", 3), "\xc3\x89t\xc3\xa9"};
     for (const std::string& name : names) {
         const std::size_t size = name.size();
         const std::string followed = name + " class=\"x\">";

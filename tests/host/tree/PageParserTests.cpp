@@ -60,7 +60,8 @@ const StructureCase kStructureCases[] = {
     // Names are compared by their first eight bytes and their size, then in full.
     {"LongClassifiedNames", "<p>a<BLOCKQUOTE>b</blockquote><p>c<blockquotf>d<figcaptionx>e",
      "p(#) BLOCKQUOTE(#) p(# blockquotf(# figcaptionx(#)))"},
-    {"NamesAlikeInTheirFirstEightBytes", "<abcdefghij><abcdefghik>x</ABCDEFGHIJ>y", "abcdefghij(abcdefghik(#)) #"},
+    {"NamesAlikeInTheirFirstEightBytes", "<abcdefghij><abcdefghik>x</ABCDEFGHIJ>y",
+     "abcdefghij(abcdefghik(#)) #"},
     {"EndTagOfAnOuterElement", "<ul><li><b>x</ul>y", "ul(li(b(#))) #"},
 };
 
