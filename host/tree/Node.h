@@ -46,12 +46,22 @@ struct Attribute {
     enum Flags : std::uint8_t {
         HasValue = 1, // written with "=" and a value (possibly empty)
         Jsp = 2,      // a JSP block written inside the tag (<input <%= x %>>); not a named attribute
+        Unclosed = 4, // a quoted value that the text ends inside: there is no closing quote
     };
-    Span whole;     // the blanks before it, the name, "=", the quoted value
-    Span name;      // the name as written
-    Span value;     // the value as written, without its quotes
-    char quote = 0; // '"', '\'' or 0 when unquoted or without value
+    Span name;                    // the name as written (a JSP block: the whole block)
+    Span value;                   // the value as written, without its quotes
+    std::uint32_t wholeBegin = 0; // where the blanks before it begin
+    char quote = 0;               // '"', '\'' or 0 when unquoted or without value
     std::uint8_t flags = 0;
+
+    // The blanks before it, the name, "=", the quoted value: it ends with its
+    // value (and the closing quote) or, without value, with its name.
+    [[nodiscard]] Span whole() const {
+        if ((flags & HasValue) == 0) {
+            return {wholeBegin, name.end};
+        }
+        return {wholeBegin, value.end + (quote != 0 && (flags & Unclosed) == 0 ? 1u : 0u)};
+    }
 };
 
 // One node. Element start tag = startTag; its content lies between startTag and

@@ -496,7 +496,7 @@ private:
             Attribute a;
             if (jspOpensAt(pos)) {
                 const std::size_t e = jspEnd(pos);
-                a.whole = span(leadStart, e);
+                a.wholeBegin = at(leadStart);
                 a.name = span(pos, e);
                 a.value = span(e, e);
                 a.flags = Attribute::Jsp;
@@ -515,7 +515,7 @@ private:
                 ++p;
             }
             if (p >= n || s[p] != '=') {
-                a.whole = span(leadStart, pos);
+                a.wholeBegin = at(leadStart);
                 a.value = span(pos, pos);
                 m_attributes.push_back(a);
                 continue;
@@ -530,13 +530,18 @@ private:
                 a.quote = q;
                 const std::size_t valueEnd = quotedValueEnd(p + 1, q);
                 a.value = span(p + 1, valueEnd);
-                pos = valueEnd < n ? valueEnd + 1 : n;
+                if (valueEnd < n) {
+                    pos = valueEnd + 1;
+                } else {
+                    pos = n;
+                    a.flags |= Attribute::Unclosed;
+                }
             } else {
                 const std::size_t valueEnd = unquotedValueEnd(p, directive);
                 a.value = span(p, valueEnd);
                 pos = valueEnd;
             }
-            a.whole = span(leadStart, pos);
+            a.wholeBegin = at(leadStart);
             m_attributes.push_back(a);
         }
         m_terminated = terminated;
