@@ -122,7 +122,9 @@ ControlState DescribeControl(HWND hWnd, HWND dialog) {
     ControlState control;
     control.id = GetDlgCtrlID(hWnd);
     control.type = ControlKind(hWnd);
-    control.text = mfc::WindowText(hWnd);
+    // A masked password is shown as the person sees it: bullets, never the text.
+    control.text = mfc::ShownText(hWnd);
+    control.masked = mfc::IsTextMasked(hWnd);
     control.enabled = IsWindowEnabled(hWnd) != FALSE;
     control.visible = IsVisibleWithin(hWnd, dialog);
     DWORD style = StyleOf(hWnd);

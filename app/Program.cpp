@@ -22,6 +22,9 @@
 #ifdef TAGPROPS_HAVE_QT_IMAGE_READER
 #include "ui/qt/QtImageFileReader.h"
 #endif
+#ifdef TAGPROPS_HAVE_QT_IMAGE_MODULE
+#include "app/QtImageReaderModule.h"
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -382,6 +385,9 @@ int RunProgram(const Options& options) {
     // Qt reads the header of every image format a page may use; without Qt
     // the design view falls back to its own PNG, GIF and JPEG readers.
     tp::qt::InstallQtImageFileReader();
+#elif defined(TAGPROPS_HAVE_QT_IMAGE_MODULE)
+    // The same readers, from the module loaded when a page first needs one.
+    InstallQtImageReaderModule();
 #endif
     switch (options.command) {
     case Command::Show:

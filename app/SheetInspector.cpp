@@ -1,6 +1,7 @@
 #include "app/SheetInspector.h"
 
 #include "app/ControlInspector.h"
+#include "platform/mfc/MessageLoop.h"
 #include "platform/mfc/PropertyPage.h"
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
@@ -46,6 +47,8 @@ SheetState InspectSheet(const CPropertySheet& sheet) {
             tabState.controls = DescribeControls(page->m_hWnd);
         state.tabs.push_back(std::move(tabState));
     }
+    if (HWND modal = mfc::ActiveModalWindow(); modal && modal != sheet.m_hWnd)
+        state.dialog = DialogState{mfc::WindowText(modal), DescribeControls(modal)};
     return state;
 }
 

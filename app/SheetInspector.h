@@ -9,6 +9,8 @@ class CTabCtrl;
 
 namespace tagprops::app {
 
+// With the innermost modal dialog over the sheet, when one is open (a dump
+// made while a page's dialog waits for its input).
 SheetState InspectSheet(const CPropertySheet& sheet);
 
 // The tab control of the sheet as the window model sees it (the object that

@@ -28,6 +28,8 @@ std::string States(const ControlState& control) {
         add("hidden");
     if (control.readOnly)
         add("read-only");
+    if (control.masked)
+        add("masked");
     if (!states.empty())
         states += ")";
     return states;
@@ -84,6 +86,8 @@ nlohmann::ordered_json ControlJson(const ControlState& control) {
         json["mnemonic"] = control.mnemonic;
     if (control.readOnly)
         json["readonly"] = true;
+    if (control.masked)
+        json["masked"] = true;
     if (control.items)
         json["items"] = *control.items;
     if (control.selected)
@@ -173,6 +177,13 @@ std::string SheetReportText(const SheetState& sheet) {
             AppendControl(out, control);
         }
     }
+    if (sheet.dialog) {
+        out += "dialog " + QuoteForScript(sheet.dialog->title) + "\n";
+        for (const ControlState& control : sheet.dialog->controls) {
+            if (!control.labelsNext)
+                AppendControl(out, control);
+        }
+    }
     return out;
 }
 
@@ -199,6 +210,12 @@ nlohmann::ordered_json SheetReportJson(const SheetState& sheet) {
             {{"caption", tab.caption}, {"enabled", tab.enabled}, {"controls", std::move(controls)}});
     }
     json["tabs"] = std::move(tabs);
+    if (sheet.dialog) {
+        nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+        for (const ControlState& control : sheet.dialog->controls)
+            controls.push_back(ControlJson(control));
+        json["dialog"] = {{"title", sheet.dialog->title}, {"controls", std::move(controls)}};
+    }
     return json;
 }
 

@@ -18,6 +18,7 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;
+    bool masked = false;                             // a password's text, shown as bullets
     bool labelsNext = false;                         // a static text that is the label of the next control
     bool groupBox = false;                           // a group box (type static): a heading for what it holds
     std::optional<std::vector<std::string>> items;   // combo and list boxes
@@ -42,10 +43,17 @@ struct ButtonState {
     bool enabled = true;
 };
 
+// A modal dialog open over the sheet (one a page or a cell's browse button opened).
+struct DialogState {
+    std::string title;
+    std::vector<ControlState> controls;
+};
+
 struct SheetState {
     std::string title;
     std::vector<ButtonState> buttons;
     std::vector<TabState> tabs;
+    std::optional<DialogState> dialog; // the innermost modal dialog over the sheet, when one is open
 };
 
 } // namespace tagprops::app

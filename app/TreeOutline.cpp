@@ -31,6 +31,8 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
         int index;     // this node's outline index, -1 when it has none
         std::uint32_t end;
     };
+    // A selector that reads no attribute needs none kept: their loop is skipped.
+    const bool keepsAttributes = !attributeNames || !attributeNames->empty();
     std::vector<Open> ancestors;
     auto close = [&](const Open& open) {
         if (open.index >= 0)
@@ -52,7 +54,7 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
             element.node = at;
             open.index = static_cast<int>(outline.Add(element));
             open.enclosing = open.index;
-            for (std::uint32_t i = 0; i < node.attributeCount; ++i) {
+            for (std::uint32_t i = 0; keepsAttributes && i < node.attributeCount; ++i) {
                 tp::tree::AttributeView attribute = tree.attribute(at, i);
                 if (!attribute.isJsp && IsWanted(attribute.name, attributeNames))
                     outline.AddAttribute(attribute.name, attribute.value);

@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place, and the Debian package CPack makes of it:
-#   runtime (package tagprops): the program, its man page, the desktop entry;
+#   runtime (package tagprops): the program, its window program and image
+#     reader module, its man page, the desktop entry;
 #   development (package tagprops-dev): the component's static libraries and
 #   headers and a CMake package config, so that an editor can
 #     find_package(tagprops)
@@ -11,6 +12,12 @@ set(TP_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tagprops)
 set(TP_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/tagprops)
 
 install(TARGETS tagprops_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+# What `tagprops` starts or loads when it needs Qt's GUI libraries: the window
+# program for `edit` and the image reader module (see app/CMakeLists.txt).
+if(TAGPROPS_BUILD_QT)
+  install(TARGETS tagprops_edit RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagprops COMPONENT runtime)
+  install(TARGETS tagprops_qt_images LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tagprops COMPONENT runtime)
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tagprops.1 ${PROJECT_BINARY_DIR}/packaging/tagprops.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tagprops.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
         COMPONENT runtime)

@@ -3,20 +3,20 @@
 #include "framework/HostAccess.h"
 #include "framework/IHTMLTagPropertySheet.h"
 #include "host/design/CDesignDocument.h"
+#include "host/design/DesignModel.h"
 #include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/com/Bstr.h"
-#include "platform/text/Ascii.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 #include "platform/mshtml/IHTMLElement.h"
 #include "platform/mshtml/IHTMLStyle.h"
+#include "platform/text/Ascii.h"
 #include "res/resource.h"
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CStyleClassComboCtrl, CAttributeComboCtrl)
 
@@ -24,17 +24,6 @@ namespace {
 
 const char* const kStyle = "STYLE";
 const char* const kClass = "CLASS";
-
-// The list entry a rule's selector gives: the text after the first full stop of a class selector, a
-// pseudo-class selector whole, nothing for any other selector.
-CString ClassEntryOf(const CString& selector) {
-    int dot = selector.Find('.');
-    if (dot >= 0)
-        return selector.Mid(dot + 1);
-    if (selector.Find(':') >= 0)
-        return selector;
-    return CString();
-}
 
 void ThrowIfFailed(HRESULT hr) {
     if (FAILED(hr))
@@ -83,8 +72,13 @@ CString CStyleClassComboCtrl::GetControlValue() {
 CString CStyleClassComboCtrl::GetEntryText(int index) const {
     if (index < 0 || index >= GetCount())
         return CString();
-    const auto* text = static_cast<const CString*>(GetItemDataPtr(index));
-    return text ? *text : CString();
+    auto* text = static_cast<CString*>(GetItemDataPtr(index));
+    if (!text)
+        return CString();
+    // A class read from the design model gets its normalised text when it is first shown.
+    if (m_writtenRules.erase(text) != 0)
+        *text = CString(tp::design::NormalisedStyleClassText(static_cast<const char*>(*text)));
+    return *text;
 }
 
 // STYLE (bStyle) or CLASS as the element has it: the browser's style text and class name in the design
@@ -107,18 +101,20 @@ CString CStyleClassComboCtrl::Read(BOOL bStyle) {
 void CStyleClassComboCtrl::InitControl() {
     ResetContent();
     m_rules.clear();
+    m_writtenRules.clear();
     SetItemDataPtr(AddStringID(IDS_BLANK_ENTRY), &m_strInlineStyle);
     m_strInlineStyle = Read(TRUE);
     IHTMLTagPropertySheet* sheet = GetSheet();
     if (!sheet)
         return;
     if (IHTMLDocument2* document = sheet->GetHTMLDocument()) {
-        AddClassesOf(document);
+        AddClasses(StyleClassesOf(document));
         return;
     }
     // The source view has no browser document: the style sheets come from a design document over the
     // tree the element belongs to, else over the current page's tree (the host keeps one per revision of
-    // the page), with linked sheets resolved beside the page. Neither parses the page again.
+    // the page), with linked sheets resolved beside the page. Neither parses the page again, and the list is
+    // read from the model directly: no rule's declarations are normalised until its entry is shown.
     CComPtr<IQXHtmlTreeExpert> tree = sheet->GetHtmlTreeExpertFromSource();
     if (!tree) {
         CComPtr<IQXTagList> tagList;
@@ -128,19 +124,17 @@ void CStyleClassComboCtrl::InitControl() {
     std::filesystem::path folder =
         std::filesystem::path(static_cast<const char*>(sheet->GetFullPath())).parent_path();
     if (CComPtr<CDesignDocument> document = CDesignDocument::Create(tree.Get(), folder))
-        AddClassesOf(document);
+        AddClasses(document->Model().styleClassDeclarations(), true);
 }
 
-void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
+std::vector<tp::design::StyleClass> CStyleClassComboCtrl::StyleClassesOf(IHTMLDocument2* document) {
+    tp::design::StyleClassList list;
     CComPtr<IHTMLStyleSheetsCollection> sheets;
     ThrowIfFailed(document->get_styleSheets(&sheets));
     if (!sheets)
-        return;
+        return {};
     LONG sheetCount = 0;
     ThrowIfFailed(sheets->get_length(&sheetCount));
-    // The classes listed so far, by name ignoring case as the list compares them; a page with thousands
-    // of rules is not searched item by item for each of them.
-    std::unordered_map<std::string, CString*> entries;
     for (LONG s = 0; s < sheetCount; ++s) {
         VARIANT index;
         VariantInit(&index);
@@ -164,26 +158,30 @@ void CStyleClassComboCtrl::AddClassesOf(IHTMLDocument2* document) {
             ThrowIfFailed(rules->item(r, &rule));
             CComBSTR selector;
             ThrowIfFailed(rule->get_selectorText(&selector));
-            CString entry = ClassEntryOf(CString(selector.Get()));
-            if (entry.IsEmpty())
+            CString selectorText(selector.Get());
+            if (tp::design::StyleClassEntryOf(static_cast<const char*>(selectorText)).empty())
                 continue;
             CComPtr<IHTMLStyle> style;
             ThrowIfFailed(rule->get_style(&style));
             CComBSTR cssText;
             ThrowIfFailed(style->get_cssText(&cssText));
-            // A class met again keeps the later rule's text.
-            auto [seen, isNew] = entries.try_emplace(tp::ascii::Lower(static_cast<const char*>(entry)), nullptr);
-            if (isNew) {
-                m_rules.emplace_back();
-                seen->second = &m_rules.back();
-                // New by the map, so the list need not be searched again (the blank entry is no class).
-                int at = AddString(entry);
-                if (at == CB_ERR || at == CB_ERRSPACE)
-                    AfxThrowResourceException();
-                SetItemDataPtr(at, seen->second);
-            }
-            *seen->second = CString(cssText.Get());
+            list.Add(static_cast<const char*>(selectorText),
+                     static_cast<const char*>(CString(cssText.Get())));
         }
+    }
+    return std::move(list.Entries());
+}
+
+void CStyleClassComboCtrl::AddClasses(const std::vector<tp::design::StyleClass>& classes, bool asWritten) {
+    for (const tp::design::StyleClass& entry : classes) {
+        CString* text = &m_rules.emplace_back(entry.cssText);
+        if (asWritten)
+            m_writtenRules.insert(text);
+        // The entries are distinct already, so the list need not be searched (the blank entry is no class).
+        int at = AddString(entry.name.c_str());
+        if (at == CB_ERR || at == CB_ERRSPACE)
+            AfxThrowResourceException();
+        SetItemDataPtr(at, text);
     }
 }
 

@@ -5,10 +5,13 @@
 // element, so the style editor's changes to the live element and the page's own writes meet in one place.
 
 #include "controls/AttributeComboCtrl.h"
+#include "host/design/StyleClasses.h"
 #include "platform/com/CComPtr.h"
 #include "platform/mshtml/IHTMLDocument2.h"
 
 #include <list>
+#include <unordered_set>
+#include <vector>
 
 struct IQXHtmlItem;
 
@@ -40,11 +43,16 @@ public:
     // Undoes what the style editor did to the live element since loading (the page's Cancel).
     void Revert();
 
+    // The class list of a document's style sheets read through its interfaces (the design view's browser
+    // document); the source view reads the same list from the design model (DesignModel::styleClasses).
+    static std::vector<tp::design::StyleClass> StyleClassesOf(IHTMLDocument2* document);
+
 private:
     [[nodiscard]] CString Read(BOOL bStyle);
     // The page tree's item of the element, in either view; null when there is none.
     [[nodiscard]] IQXHtmlItem* SourceItem();
-    void AddClassesOf(IHTMLDocument2* document);
+    // asWritten: the texts are declarations as written, normalised when first shown (GetEntryText).
+    void AddClasses(const std::vector<tp::design::StyleClass>& classes, bool asWritten = false);
 
     int m_nMode = kNoneMode;
     BOOL m_bHadStyle = FALSE;
@@ -57,4 +65,6 @@ private:
     BOOL m_bSourceHadClass = FALSE;
     CString m_strInlineStyle;   // item 0's data
     std::list<CString> m_rules; // the class entries' data (stable addresses)
+    // Entries of m_rules still holding declarations as written.
+    mutable std::unordered_set<const CString*> m_writtenRules;
 };

@@ -2,7 +2,7 @@
 
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
-#include "host/widgets/SiblingWindows.h"
+#include "host/ui/SiblingWindows.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/CComPtr.h"
 #include "platform/com/Variant.h"
@@ -102,7 +102,7 @@ void CUnitEditCtrl::CreateUnitList() {
         dc.SelectObject(oldFont);
     }
 
-    RECT editRect = tp::widgets::RectInParent(*this);
+    RECT editRect = tp::ui::RectInParent(*this);
     int left = editRect.right + 5;
     if (GetSpinCtrl())
         left += GetSpinEditWidth() + 5;
@@ -110,13 +110,13 @@ void CUnitEditCtrl::CreateUnitList() {
     RECT listRect{left, editRect.top, left + ::GetSystemMetrics(SM_CXVSCROLL) + widest,
                   editRect.top + editHeight + totalHeight + 10};
 
-    UINT id = tp::widgets::FindFreeControlId(parent);
+    UINT id = tp::ui::FindFreeControlId(parent);
     m_pUnitList = std::make_unique<CUnitList>(*this);
     if (!m_pUnitList->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, listRect, parent, id)) {
         m_pUnitList.reset();
         AfxThrowUserException();
     }
-    tp::widgets::PlaceAfter(*m_pUnitList, *this);
+    tp::ui::PlaceAfter(*m_pUnitList, *this);
     m_pUnitList->SetFont(GetFont());
 
     m_mapUnitIndex.clear();
@@ -149,7 +149,7 @@ void CUnitEditCtrl::MatchEditHeight() {
         listHeight = metrics.tmHeight + 8;
         dc.SelectObject(oldFont);
     }
-    RECT editRect = tp::widgets::RectInParent(*this);
+    RECT editRect = tp::ui::RectInParent(*this);
     int editHeight = editRect.bottom - editRect.top;
     if (listHeight <= 0 || listHeight == editHeight)
         return;
@@ -157,10 +157,10 @@ void CUnitEditCtrl::MatchEditHeight() {
     int delta = newTop - editRect.top;
     MoveWindow(editRect.left, newTop, editRect.right - editRect.left, listHeight);
     if (CWnd* spin = GetSpinCtrl()) {
-        RECT spinRect = tp::widgets::RectInParent(*spin);
+        RECT spinRect = tp::ui::RectInParent(*spin);
         spin->MoveWindow(spinRect.left, newTop, spinRect.right - spinRect.left, spinRect.bottom - newTop);
     }
-    RECT listRect = tp::widgets::RectInParent(*list);
+    RECT listRect = tp::ui::RectInParent(*list);
     list->MoveWindow(listRect.left, listRect.top + delta, listRect.right - listRect.left,
                      listRect.bottom - listRect.top);
 }

@@ -14,6 +14,8 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/mshtml/IHTMLElement.h"
 
+#include <vector>
+
 namespace hostaccess {
 
 namespace {
@@ -131,6 +133,25 @@ HRESULT ItemHasAttribute(IQXHtmlItem* item, const char* name, BOOL& has) {
     if (!item)
         return E_POINTER;
     return item->HasAttribute(ToBSTR(name), &has);
+}
+
+void ForEachItemFrom(IQXHtmlItem* first, const std::function<bool(IQXHtmlItem*)>& visit) {
+    if (!first)
+        return;
+    // A child is taken before the next sibling, which keeps document order.
+    std::vector<CComPtr<IQXHtmlItem>> pending{CComPtr<IQXHtmlItem>(first)};
+    while (!pending.empty()) {
+        CComPtr<IQXHtmlItem> item = std::move(pending.back());
+        pending.pop_back();
+        CComPtr<IQXHtmlItem> next;
+        if (item->GetNextSibling(&next) == S_OK && next)
+            pending.push_back(next);
+        CComPtr<IQXHtmlItem> child;
+        if (item->GetFirstChild(&child) == S_OK && child)
+            pending.push_back(child);
+        if (!visit(item))
+            return;
+    }
 }
 
 HRESULT ItemAttributeNames(IQXHtmlItem* item, CStringArray& names) {

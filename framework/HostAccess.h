@@ -9,6 +9,8 @@
 #include "platform/mfc/Collections.h"
 #include "platform/mshtml/Forward.h"
 
+#include <functional>
+
 struct IQXHtmlItem;
 struct IQXHtmlTreeExpert;
 struct IQXTag;
@@ -28,6 +30,11 @@ HRESULT ItemRemoveAttribute(IQXHtmlItem* item, const char* name);
 HRESULT ItemHasAttribute(IQXHtmlItem* item, const char* name, BOOL& has);
 // The names of the item's attributes in source order.
 HRESULT ItemAttributeNames(IQXHtmlItem* item, CStringArray& names);
+// Calls visit for the item and every item after it in document order: its
+// descendants, then its following siblings and theirs (from a tree's root: the
+// whole page). visit answers false to end the walk. The walk keeps its own
+// stack, so deeply nested pages do not exhaust the call stack.
+void ForEachItemFrom(IQXHtmlItem* first, const std::function<bool(IQXHtmlItem*)>& visit);
 
 // Tag definitions.
 HRESULT TagName(IQXTag* tag, CString& name);

@@ -2,15 +2,15 @@
 // The base of the dialogs that edit one directive's attributes in place: OK
 // changes the record's attributes and its modified flag, Cancel leaves it.
 
-#include "platform/mfc/Dialog.h"
+#include "host/ui/QXDialog.h"
 
 class CJSPDirective;
 
-class CJSPDirectiveDialog : public CDialog {
+class CJSPDirectiveDialog : public CQXDialog {
 public:
     // pszDocPath: the page's file, where the URL picker starts.
     CJSPDirectiveDialog(UINT nIDTemplate, CJSPDirective& directive, const char* pszDocPath, CWnd* pParent)
-        : CDialog(nIDTemplate, pParent), m_directive(directive), m_strDocPath(pszDocPath) {}
+        : CQXDialog(nIDTemplate, pParent), m_directive(directive), m_strDocPath(pszDocPath) {}
 
     void OnOK() override = 0;
     // Appends the directive's attribute text, as the grid's Value cell shows it.

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr GUID kHelpGUID = {0x10F6218C, 0x48D2, 0x11D6, {0x81, 0xEF, 0x00, 0xC0, 0x4F, 0x79, 0x4C, 0x75}};
+
 constexpr int kDefaultBuffer = 8; // kilobytes, what a page gets without the attribute
 
 struct ComboList {
@@ -56,7 +58,7 @@ CJSPPageDirectiveDialog::CJSPPageDirectiveDialog(CJSPDirective& directive, const
     : CJSPDirectiveDialog(IDD_JSP_PAGE_DIRECTIVE, directive, pszDocPath, pParent) {}
 
 void CJSPPageDirectiveDialog::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CJSPDirectiveDialog::DoDataExchange(pDX);
     // The combos are edited as text: a value that is none of their items stays as typed.
     DDX_Text(pDX, IDC_JSP_DIR_IMPORT, m_strImport);
     DDX_Text(pDX, IDC_JSP_DIR_EXTENDS, m_strExtends);
@@ -96,7 +98,7 @@ BOOL CJSPPageDirectiveDialog::OnInitDialog() {
     else
         m_nBuffer = std::atoi(buffer);
     m_nInitialBuffer = m_nBuffer;
-    CDialog::OnInitDialog();
+    CJSPDirectiveDialog::OnInitDialog();
     for (const ComboList& list : kComboLists)
         for (const char* item : list.items)
             if (item)
@@ -112,7 +114,7 @@ BOOL CJSPPageDirectiveDialog::OnInitDialog() {
 BOOL CJSPPageDirectiveDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (BrowseURL(wParam, IDC_JSP_DIR_ERROR_PAGE_BROWSE, 0, m_strErrorPage))
         return TRUE;
-    return CDialog::OnCommand(wParam, lParam);
+    return CJSPDirectiveDialog::OnCommand(wParam, lParam);
 }
 
 void CJSPPageDirectiveDialog::OnOK() {
@@ -161,4 +163,8 @@ void CJSPPageDirectiveDialog::BuildDirectiveText(CString& text) {
         if (!value.IsEmpty())
             CJSPDirective::AppendAttribute(text, name, value);
     }
+}
+
+GUID CJSPPageDirectiveDialog::GetHelpGUID() const {
+    return kHelpGUID;
 }

@@ -13,6 +13,7 @@ public:
 
     void OnOK() override;
     void BuildDirectiveText(CString& text) override;
+    GUID GetHelpGUID() const override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -10,6 +10,7 @@ public:
 
     void OnOK() override;
     void BuildDirectiveText(CString& text) override;
+    GUID GetHelpGUID() const override;
 
 protected:
     BOOL OnInitDialog() override;

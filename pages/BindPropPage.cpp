@@ -200,8 +200,17 @@ BOOL CBindPropPage::ApplyChanges(BOOL bApply) {
         return FALSE;
     const CString source = m_ctrlSource.GetControlValue();
     const CString property = m_ctrlProperty.GetControlValue();
-    if (source != m_strSourceBaseline || property != m_strPropertyBaseline)
+    if (source != m_strSourceBaseline || property != m_strPropertyBaseline) {
+        // A binding is a write like any other: the editor may refuse it first,
+        // and hears of it (its document marked modified) once the sheet's pass
+        // has written every page.
+        IHTMLTagPropertySheet* sheet = GetSheet();
+        if (sheet && !sheet->AboutToSave(bApply))
+            return FALSE;
         WriteBinding();
+        if (sheet)
+            sheet->PageWritten(this, bApply);
+    }
     if (bApply) {
         m_strSourceBaseline = source;
         m_strPropertyBaseline = property;
@@ -209,30 +218,40 @@ BOOL CBindPropPage::ApplyChanges(BOOL bApply) {
     return TRUE;
 }
 
-void CBindPropPage::WriteBinding() {
-    IHTMLTagPropertySheet* sheet = GetSheet();
+std::vector<CBindPropPage::AttributeEdit> CBindPropPage::BindingEdits() {
     const CString source = m_ctrlSource.GetControlValue();
     const CString property = m_ctrlProperty.GetControlValue();
-    if (property.IsEmpty())
-        sheet->RemoveAttribute(kPropertyAttribute);
-    else
-        sheet->AddAttribute(kPropertyAttribute, property);
+    std::vector<AttributeEdit> edits;
+    edits.push_back(
+        {kPropertyAttribute, property.IsEmpty() ? std::nullopt : std::optional<CString>(property)});
     if (source.IsEmpty()) {
-        sheet->RemoveAttribute(kSourceAttribute);
-        sheet->RemoveAttribute(kReadOnlyAttribute);
-        sheet->RemoveAttribute(kDataTypeAttribute);
-        return;
+        edits.push_back({kSourceAttribute, std::nullopt});
+        edits.push_back({kReadOnlyAttribute, std::nullopt});
+        edits.push_back({kDataTypeAttribute, std::nullopt});
+        return edits;
     }
-    sheet->AddAttribute(kSourceAttribute, source);
+    edits.push_back({kSourceAttribute, source});
     if (SelectedKind() != kComponent)
-        return;
+        return edits;
     const auto found = m_components.find(source);
     if (found == m_components.end())
-        return;
-    sheet->RemoveAttribute(kReadOnlyAttribute);
+        return edits;
+    // No component property is treated as read-only.
+    edits.push_back({kReadOnlyAttribute, std::nullopt});
     CString type;
     if (found->second->GetPropertyType(property, type))
-        sheet->AddAttribute(kDataTypeAttribute, type);
+        edits.push_back({kDataTypeAttribute, type});
     else
-        sheet->RemoveAttribute(kDataTypeAttribute);
+        edits.push_back({kDataTypeAttribute, std::nullopt});
+    return edits;
+}
+
+void CBindPropPage::WriteBinding() {
+    IHTMLTagPropertySheet* sheet = GetSheet();
+    for (const AttributeEdit& edit : BindingEdits()) {
+        if (edit.value)
+            sheet->AddAttribute(edit.name, *edit.value);
+        else
+            sheet->RemoveAttribute(edit.name);
+    }
 }

@@ -11,7 +11,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 class CQXKovrinComponentGridData;
 
@@ -33,8 +35,20 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Reads the binding the page starts from into the two baselines.
     virtual void LoadBindingBaseline();
+    // Writes the binding the two combos show.
     virtual void WriteBinding();
+
+    // One attribute edit of a binding: the value to set, or none to remove
+    // the attribute.
+    struct AttributeEdit {
+        const char* name;
+        std::optional<CString> value;
+    };
+    // The edits that give an element the binding the combos show, in the order
+    // they are made; an attribute that is not listed stays as it is.
+    std::vector<AttributeEdit> BindingEdits();
 
     CSwitchStyleComboCtrl m_ctrlProperty;
     CAttributeComboCtrl m_ctrlSource;

@@ -3,20 +3,28 @@
 #include "framework/IHTMLTagPropertySheet.h"
 #include "framework/ResourceStrings.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Edit.h"
 #include "res/components.h"
 #include "res/resource.h"
 #include "server/CQXKovrinComponentGridData.h"
 #include "server/ComponentVarsGrid.h"
 
-BEGIN_MESSAGE_MAP(CSelectComponentDialog, CDialog)
+namespace {
+
+constexpr GUID kHelpGUID = {0xE1CA9201, 0xF375, 0x11D2, {0x93, 0xED, 0x00, 0x80, 0xC8, 0x49, 0x18, 0xB2}};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CSelectComponentDialog, CQXDialog)
 ON_NOTIFY(TVN_SELCHANGED, IDC_COMPONENTS_SELECT_TREE, OnTreeSelChanged)
 ON_BN_CLICKED(IDC_COMPONENTS_SELECT_SERVERS, OnKovrinServers)
 ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_USER_TYPE, OnUserIDBindTypeChanged)
 ON_CBN_SELCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, OnPasswordBindTypeChanged)
+ON_CBN_EDITCHANGE(IDC_COMPONENTS_SELECT_PASSWORD_TYPE, MaskPasswordValue)
 END_MESSAGE_MAP()
 
 CSelectComponentDialog::CSelectComponentDialog(CObject* pContext, CWnd* pParentWnd)
-    : CDialog(IDD_COMPONENTS_SELECT, pParentWnd),
+    : CQXDialog(IDD_COMPONENTS_SELECT, pParentWnd),
       m_pData(dynamic_cast<CQXKovrinComponentGridData*>(pContext)) {
     if (!m_pData) {
         return;
@@ -38,8 +46,12 @@ CString CSelectComponentDialog::DefaultInterfaceName(const CString& component) {
     return component.Left(slash) + "::" + component.Mid(slash + 1);
 }
 
+GUID CSelectComponentDialog::GetHelpGUID() const {
+    return kHelpGUID;
+}
+
 void CSelectComponentDialog::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CQXDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_COMPONENTS_SELECT_TREE, m_tree);
     DDX_Control(pDX, IDC_COMPONENTS_SELECT_INTERFACE, m_comboInterface);
     DDX_Text(pDX, IDC_COMPONENTS_SELECT_COMPONENT, m_strComponent);
@@ -62,7 +74,7 @@ void CSelectComponentDialog::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSelectComponentDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CQXDialog::OnInitDialog();
     for (UINT id : {IDS_PAGE_PARAMETER, IDS_PAGE_VARIABLE, IDS_CONSTANT, IDS_SESSION_VARIABLE}) {
         const CString bindType = tp::framework::LoadStringOrThrow(id);
         for (int combo : {IDC_COMPONENTS_SELECT_USER_TYPE, IDC_COMPONENTS_SELECT_PASSWORD_TYPE}) {
@@ -76,6 +88,7 @@ BOOL CSelectComponentDialog::OnInitDialog() {
         m_comboInterface.SetCurSel(m_comboInterface.AddString(m_strInterface));
     }
     UpdateData(FALSE);
+    MaskPasswordValue();
     if (CWnd* servers = GetDlgItem(IDC_COMPONENTS_SELECT_SERVERS)) {
         servers->EnableWindow(FALSE);
         servers->ShowWindow(SW_HIDE);
@@ -168,6 +181,31 @@ void CSelectComponentDialog::FillValueNames(int bindTypeId, int valueId) {
     for (POSITION pos = names ? names->GetHeadPosition() : nullptr; pos;) {
         value->AddString(names->GetNext(pos));
     }
+}
+
+void CSelectComponentDialog::MaskPasswordValue() {
+    auto* bindType = static_cast<CComboBox*>(GetDlgItem(IDC_COMPONENTS_SELECT_PASSWORD_TYPE));
+    auto* value = static_cast<CComboBox*>(GetDlgItem(IDC_COMPONENTS_SELECT_PASSWORD_VALUE));
+    CEdit* edit = value ? value->GetEditCtrl() : nullptr;
+    if (!bindType || !edit) {
+        return;
+    }
+    // The chosen item, else what was typed (a selection change comes before the text follows it).
+    CString type;
+    if (const int selected = bindType->GetCurSel(); selected >= 0) {
+        bindType->GetLBText(selected, type);
+    } else {
+        bindType->GetWindowText(type);
+    }
+    bool namesAVariable = false;
+    for (UINT id : {IDS_PAGE_PARAMETER, IDS_PAGE_VARIABLE, IDS_SESSION_VARIABLE}) {
+        namesAVariable = namesAVariable || type.CompareNoCase(tp::framework::LoadStringOrThrow(id)) == 0;
+    }
+    // A password is never shown: once the value stops being one, what was typed there goes.
+    if (namesAVariable && edit->GetPasswordChar() != 0) {
+        value->SetWindowText("");
+    }
+    edit->SetPasswordChar(namesAVariable ? 0 : '*');
 }
 
 void CSelectComponentDialog::OnOK() {

@@ -54,7 +54,7 @@ PagePassword PasswordForPage(const CQXKovrinComponentData& record, const Credent
         return {record.m_strPasswordValue, {}};
     auto stored = store.Store(record.m_strPasswordValue.Str());
     if (!stored.Ok())
-        return {record.m_strPasswordValue, stored.reason};
+        return {CString(), stored.reason};
     return {CString(stored.reference), {}};
 }
 

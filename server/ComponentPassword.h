@@ -30,13 +30,13 @@ bool HoldsClearPassword(const CQXKovrinComponentData& record);
 std::vector<CString> ComponentsWithClearPasswords(IDispatch* model);
 
 struct [[nodiscard]] PagePassword {
-    CString value;      // what the page's record is to hold
+    CString value;      // what the page's record is to hold; empty when the reason is given
     std::string reason; // why the password could not be moved to the store; empty when it was
 };
 // The password value to write into the page for the record: a reference for a
 // constant password (storing it first when the record holds it in the clear),
-// the value unchanged otherwise. When the store cannot be written the value
-// stays as it was and the reason says why.
+// the value unchanged otherwise. When the store cannot be written there is
+// no value to write (never the password itself) and the reason says why.
 PagePassword
 PasswordForPage(const CQXKovrinComponentData& record,
                 const tp::components::CredentialStore& store = tp::components::CredentialStore());

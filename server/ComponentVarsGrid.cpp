@@ -4,11 +4,14 @@
 #include "framework/ResourceStrings.h"
 #include "host/server/IQXServerPage.h"
 #include "host/ui/GridBrowseEdit.h"
+#include "platform/mfc/Exceptions.h"
 #include "res/resource.h"
 #include "server/CQXKovrinComponentGridData.h"
 #include "server/CSelectComponentDialog.h"
 #include "server/ComponentPassword.h"
 #include "server/ServerModelAccess.h"
+
+#include <string>
 
 using tp::framework::LoadStringOrThrow;
 
@@ -147,6 +150,27 @@ HRESULT CComponentVarsGrid::ClearModel(IDispatch* pServerPage) {
     return list ? list->Clear() : E_FAIL;
 }
 
+void CComponentVarsGrid::MovePasswordToStore(int nRow, CQXKovrinComponentGridData& data) {
+    tp::server::PagePassword password = tp::server::PasswordForPage(data);
+    if (!password.reason.empty()) {
+        // The password must not reach the page in the clear: nothing is written.
+        throw COleException(E_FAIL, "The password of the component variable \"" +
+                                        std::string(GetItemText(nRow, m_nNameColumn)) +
+                                        "\" could not be kept in the credential store: " + password.reason);
+    }
+    data.m_strPasswordValue = password.value;
+}
+
+void CComponentVarsGrid::SaveToTag() {
+    // Without a server page nothing is written: no password is stored either.
+    const int rows = HasServerPage() ? GetItemCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (auto* data = reinterpret_cast<CQXKovrinComponentGridData*>(CListCtrl::GetItemData(row)))
+            MovePasswordToStore(row, *data);
+    }
+    CParamBaseGrid::SaveToTag();
+}
+
 HRESULT CComponentVarsGrid::WriteModel(IDispatch* pServerPage) {
     CComQIPtr<IQXServerPage> page(pServerPage);
     if (!page)
@@ -156,13 +180,12 @@ HRESULT CComponentVarsGrid::WriteModel(IDispatch* pServerPage) {
         if (!data)
             continue;
         // A constant password goes to the user's credential store; the page keeps the reference.
-        tp::server::PagePassword password = tp::server::PasswordForPage(*data);
-        data->m_strPasswordValue = password.value;
+        MovePasswordToStore(row, *data);
         HRESULT hr = page->AddComponent(
             Bstr(GetItemText(row, m_nNameColumn)), Bstr(data->m_strComponent), Bstr(data->m_strServer),
             Bstr(data->m_strInterface), Bstr(GetItemText(row, m_nLifeTimeColumn)),
             Bstr(GetItemText(row, m_nSessionColumn)), Bstr(data->m_strUserIDBindType),
-            Bstr(data->m_strUserIDValue), Bstr(data->m_strPasswordBindType), Bstr(password.value));
+            Bstr(data->m_strUserIDValue), Bstr(data->m_strPasswordBindType), Bstr(data->m_strPasswordValue));
         if (FAILED(hr))
             return hr;
     }

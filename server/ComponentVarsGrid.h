@@ -30,6 +30,10 @@ public:
     CStringList* GetNamesList() override;
     CTessarineDataObject* GetRowData(int nRow) override;
     HRESULT ClearModel(IDispatch* pServerPage) override;
+    // Every constant password goes to the user's credential store first; a
+    // store that cannot be written stops the write (COleException naming the
+    // variable and the reason) before the page's list is touched.
+    void SaveToTag() override;
     HRESULT WriteModel(IDispatch* pServerPage) override;
     BOOL DeleteAllItems() override;
 
@@ -42,6 +46,8 @@ protected:
 
 private:
     CQXKovrinComponentGridData* RowData(int nRow) const;
+    // Replaces the row's constant password by its credential-store reference.
+    void MovePasswordToStore(int nRow, CQXKovrinComponentGridData& data);
 
     int m_nComponentColumn = -1;
     int m_nLifeTimeColumn = -1;

@@ -44,26 +44,16 @@ void ScriptableControlNames(IHTMLTagPropertySheet* sheet, const CString& scripta
     if (!sheet || FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree ||
         FAILED(tree->GetRootItem(&root)) || !root)
         return;
-    // Depth first with an explicit stack (pages nest deeply): a child is taken
-    // before the next sibling, which keeps document order.
-    std::vector<CComPtr<IQXHtmlItem>> pending{root};
     CComBSTR attribute(scriptable.GetString());
-    while (!pending.empty()) {
-        CComPtr<IQXHtmlItem> item = std::move(pending.back());
-        pending.pop_back();
-        CComPtr<IQXHtmlItem> next;
-        if (item->GetNextSibling(&next) == S_OK && next)
-            pending.push_back(next);
-        CComPtr<IQXHtmlItem> child;
-        if (item->GetFirstChild(&child) == S_OK && child)
-            pending.push_back(child);
+    hostaccess::ForEachItemFrom(root, [&](IQXHtmlItem* item) {
         BOOL has = FALSE;
         if (FAILED(item->HasAttribute(attribute, &has)) || !has)
-            continue;
+            return true;
         CString name;
         if (SUCCEEDED(hostaccess::ItemAttribute(item, nameAttribute, name)) && !name.IsEmpty())
             names.AddTail(name);
-    }
+        return true;
+    });
 }
 
 CComPtr<IQXLinkArgList> NewLinkArgList() {

@@ -6,6 +6,7 @@
 #include "host/server/IQXServerPage.h"
 #include "host/server/ServerDataObjects.h"
 #include "host/ui/QXMessageBox.h"
+#include "platform/mfc/Exceptions.h"
 #include "platform/mfc/PropertySheet.h"
 #include "res/resource.h"
 #include "server/ServerValueRules.h"
@@ -142,8 +143,13 @@ void CParamBaseGrid::SaveToTag() {
     CComQIPtr<IQXServerPage> page(object.Get());
     if (!page)
         return;
-    if (FAILED(ClearModel(object.Get())) || FAILED(WriteModel(object.Get())))
-        return;
+    // A model cleared but not written again, or a record the page did not
+    // take, must not pass for saved: the sheet's pass then writes nothing.
+    HRESULT hr = ClearModel(object.Get());
+    if (SUCCEEDED(hr))
+        hr = WriteModel(object.Get());
+    if (FAILED(hr))
+        throw COleException(hr, "The rows of the grid could not be written into the page's server data.");
     sheet->DirtyDocument();
 }
 

@@ -178,26 +178,17 @@ const std::unordered_set<std::string>* CHTMLTagPropertySheet::ScriptableNamesOfC
     if (FAILED(tree->GetRootItem(&root)) || !root)
         return nullptr;
     m_scriptableNames.clear();
-    // A walk over the whole tree with an explicit stack: pages nest deeply.
-    std::vector<CComPtr<IQXHtmlItem>> pending{root};
-    while (!pending.empty()) {
-        CComPtr<IQXHtmlItem> item = std::move(pending.back());
-        pending.pop_back();
-        CComPtr<IQXHtmlItem> next;
-        if (item->GetNextSibling(&next) == S_OK && next)
-            pending.push_back(next);
-        CComPtr<IQXHtmlItem> child;
-        if (item->GetFirstChild(&child) == S_OK && child)
-            pending.push_back(child);
+    hostaccess::ForEachItemFrom(root, [this](IQXHtmlItem* item) {
         BOOL scriptable = FALSE;
         if (FAILED(item->HasAttribute(CComBSTR("QXSERVERSCRIPTABLE"), &scriptable)) || !scriptable)
-            continue;
+            return true;
         CString tagName;
         (void)hostaccess::ItemTagName(item, tagName);
         CString itemName = ItemText(item, tagName.CompareNoCase("A") == 0 ? "ID" : "NAME");
         m_scriptableNames.insert(
             std::string(itemName.GetString(), static_cast<std::size_t>(itemName.GetLength())));
-    }
+        return true;
+    });
     m_pScriptableNamesTree = tree;
     return &m_scriptableNames;
 }

@@ -17,8 +17,23 @@ std::string Collapse(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool pendingBlank = false;
+    // Characters other than these are copied as they are, a run at a time.
+    auto ordinary = [](char c) {
+        return c != '/' && c != '"' && c != '\'' && c != '\\' && !tp::ascii::IsHtmlSpace(c);
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
+        if (ordinary(c)) {
+            size_t end = i + 1;
+            while (end < text.size() && ordinary(text[end]))
+                ++end;
+            if (pendingBlank && !out.empty())
+                out += ' ';
+            pendingBlank = false;
+            out.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
         if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             size_t end = text.find("*/", i + 2);
             i = (end == std::string_view::npos) ? text.size() : end + 1;
@@ -61,6 +76,11 @@ std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separ
     size_t start = 0;
     int depth = 0;
     char quote = 0;
+    // Characters that neither open nor close anything nor separate are passed over a run at a time.
+    auto passive = [separator](char c) {
+        return c != separator && c != '"' && c != '\'' && c != '\\' && c != '/' && c != '(' && c != ')' &&
+               c != '[' && c != ']';
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (quote) {
@@ -68,6 +88,11 @@ std::vector<std::string_view> SplitCssTopLevel(std::string_view text, char separ
                 ++i;
             else if (c == quote)
                 quote = 0;
+            continue;
+        }
+        if (passive(c)) {
+            while (i + 1 < text.size() && passive(text[i + 1]))
+                ++i;
             continue;
         }
         if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
@@ -183,49 +208,71 @@ size_t SkipBlock(std::string_view text, size_t open) {
     return text.size();
 }
 
-// Removes comments and the "<!--" "-->" tokens, so only rules and at-rules remain.
+// Removes comments and the "<!--" "-->" tokens, so only rules and at-rules remain. Text between the
+// characters that may start one of them (or a string) is copied in runs.
 std::string StripSheetNoise(std::string_view sheet) {
     std::string out;
     out.reserve(sheet.size());
-    char quote = 0;
-    for (size_t i = 0; i < sheet.size(); ++i) {
+    auto mayStartNoise = [](char c) { return c == '/' || c == '<' || c == '-' || c == '"' || c == '\''; };
+    size_t i = 0;
+    while (i < sheet.size()) {
+        size_t at = i;
+        while (at < sheet.size() && !mayStartNoise(sheet[at]))
+            ++at;
+        out.append(sheet.substr(i, at - i));
+        i = at;
+        if (i >= sheet.size())
+            break;
         char c = sheet[i];
-        if (quote) {
-            out += c;
-            if (c == '\\' && i + 1 < sheet.size())
-                out += sheet[++i];
-            else if (c == quote || c == '\n')
-                quote = 0;
-            continue;
-        }
         if (c == '/' && i + 1 < sheet.size() && sheet[i + 1] == '*') {
             size_t end = sheet.find("*/", i + 2);
-            i = (end == std::string_view::npos) ? sheet.size() : end + 1;
+            i = (end == std::string_view::npos) ? sheet.size() : end + 2;
             out += ' ';
             continue;
         }
         if (sheet.substr(i, 4) == "<!--") {
-            i += 3;
+            i += 4;
             out += ' ';
             continue;
         }
         if (sheet.substr(i, 3) == "-->") {
-            i += 2;
+            i += 3;
             out += ' ';
             continue;
         }
-        if (c == '"' || c == '\'')
-            quote = c;
         out += c;
+        ++i;
+        if (c != '"' && c != '\'')
+            continue;
+        // A string runs to its closing quote or to the end of the line; a backslash keeps the next
+        // character whatever it is.
+        while (i < sheet.size()) {
+            size_t stop = i;
+            while (stop < sheet.size() && sheet[stop] != c && sheet[stop] != '\\' && sheet[stop] != '\n')
+                ++stop;
+            out.append(sheet.substr(i, stop - i));
+            i = stop;
+            if (i >= sheet.size())
+                break;
+            char s = sheet[i++];
+            out += s;
+            if (s == '\\') {
+                if (i < sheet.size())
+                    out += sheet[i++];
+                continue;
+            }
+            break; // the closing quote or the end of the line
+        }
     }
     return out;
 }
 
 } // namespace
 
-std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
+void ForEachCssRule(
+    std::string_view sheetText,
+    const std::function<void(std::string_view selector, std::string_view declarations)>& visit) {
     std::string sheet = StripSheetNoise(sheetText);
-    std::vector<CssRule> rules;
     size_t i = 0;
     while (i < sheet.size()) {
         while (i < sheet.size() && (tp::ascii::IsHtmlSpace(sheet[i]) || sheet[i] == ';' || sheet[i] == '}'))
@@ -248,15 +295,28 @@ std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
         std::string_view body = std::string_view(sheet).substr(open + 1, end - open - 1);
         if (!body.empty() && body.back() == '}')
             body.remove_suffix(1);
-        std::string cssText = NormaliseCssText(body);
         std::string selectors = Collapse(std::string_view(sheet).substr(i, open - i));
         for (std::string_view selector : SplitCssTopLevel(selectors, ',')) {
             selector = tp::ascii::TrimHtmlSpace(selector);
             if (!selector.empty())
-                rules.push_back(CssRule{std::string(selector), cssText});
+                visit(selector, body);
         }
         i = end;
     }
+}
+
+std::vector<CssRule> ParseCssRules(std::string_view sheetText) {
+    std::vector<CssRule> rules;
+    // The selectors of a group share their block: it is normalised once.
+    std::string_view last;
+    std::string cssText;
+    ForEachCssRule(sheetText, [&](std::string_view selector, std::string_view body) {
+        if (body.data() != last.data() || body.size() != last.size() || rules.empty()) {
+            cssText = NormaliseCssText(body);
+            last = body;
+        }
+        rules.push_back(CssRule{std::string(selector), cssText});
+    });
     return rules;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,13 @@ struct CssRule {
 // Splits a style sheet into its rules, one per selector of a group. At-rules, comments and the HTML comment
 // tokens a STYLE element may hold are skipped; unbalanced text never throws or loops.
 std::vector<CssRule> ParseCssRules(std::string_view sheet);
+
+// The rules of a sheet as ParseCssRules finds them, without normalising their declarations: visit(selector,
+// declarations) is called once per selector of a group, in order, with the rule's block as written (comments
+// removed, without its braces); both views are valid during the call only. ParseCssRules gives each such
+// rule the cssText NormaliseCssText(declarations).
+void ForEachCssRule(
+    std::string_view sheet,
+    const std::function<void(std::string_view selector, std::string_view declarations)>& visit);
 
 } // namespace tp::design

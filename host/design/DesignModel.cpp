@@ -542,35 +542,70 @@ bool DesignModel::setCssText(NodeId id, std::string_view text) {
     return setAttributeText(id, "style", normalised);
 }
 
-std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
-    std::vector<StyleSheetInfo> sheets;
+void DesignModel::forEachStyleSheet(
+    const std::function<void(NodeId owner, std::string href, std::string text)>& visit) const {
+    std::unordered_map<std::string, std::string> linked; // file -> its text ("" when it cannot be read)
     for (NodeId id = m_tree->root(); id != kNoNode; id = m_tree->nextInOrder(id)) {
-        if (m_tree->kind(id) != NodeKind::Element)
+        // Only STYLE and LINK are looked at: the name's length and first letter rule out nearly every
+        // other node before the names are compared.
+        const tree::Node& node = m_tree->node(id);
+        if (node.kind != NodeKind::Element || (node.nameSize != 5 && node.nameSize != 4))
             continue;
-        if (namesEqual(m_tree->tagName(id), "style")) {
-            StyleSheetInfo sheet;
-            sheet.owner = id;
-            sheet.text = m_tree->innerSource(id);
-            sheet.rules = ParseCssRules(sheet.text);
-            sheets.push_back(std::move(sheet));
+        const std::string_view name = m_tree->tagName(id);
+        const char first = tp::ascii::ToLower(name.front());
+        if (first != 's' && first != 'l')
+            continue;
+        if (namesEqual(name, "style")) {
+            visit(id, std::string(), m_tree->innerSource(id));
             continue;
         }
-        if (!namesEqual(m_tree->tagName(id), "link"))
+        if (!namesEqual(name, "link"))
             continue;
         std::optional<std::string> rel = m_tree->decodedAttributeValue(id, "rel");
         std::optional<std::string> href = m_tree->decodedAttributeValue(id, "href");
         if (!rel || !href || !namesEqual(tp::ascii::TrimHtmlSpace(*rel), "stylesheet"))
             continue;
+        std::string text;
+        if (std::optional<std::filesystem::path> file = LocalFile(m_pageFolder, *href)) {
+            // A sheet linked again is read once (a page made of several pages links the same ones).
+            auto [known, isNew] = linked.try_emplace(file->string());
+            if (isNew)
+                known->second = ReadFile(*file).value_or(std::string());
+            text = known->second;
+        }
+        visit(id, std::move(*href), std::move(text));
+    }
+}
+
+std::vector<StyleSheetInfo> DesignModel::styleSheets() const {
+    std::vector<StyleSheetInfo> sheets;
+    forEachStyleSheet([&](NodeId owner, std::string href, std::string text) {
         StyleSheetInfo sheet;
-        sheet.owner = id;
-        sheet.href = *href;
-        if (std::optional<std::filesystem::path> file = LocalFile(m_pageFolder, *href))
-            if (std::optional<std::string> text = ReadFile(*file))
-                sheet.text = std::move(*text);
+        sheet.owner = owner;
+        sheet.href = std::move(href);
+        sheet.text = std::move(text);
         sheet.rules = ParseCssRules(sheet.text);
         sheets.push_back(std::move(sheet));
-    }
+    });
     return sheets;
+}
+
+std::vector<StyleClass> DesignModel::styleClassDeclarations() const {
+    // Each entry keeps its last rule's block as written.
+    StyleClassList list;
+    forEachStyleSheet([&](NodeId, std::string, std::string text) {
+        ForEachCssRule(text, [&](std::string_view selector, std::string_view declarations) {
+            list.Add(selector, declarations);
+        });
+    });
+    return std::move(list.Entries());
+}
+
+std::vector<StyleClass> DesignModel::styleClasses() const {
+    std::vector<StyleClass> classes = styleClassDeclarations();
+    for (StyleClass& entry : classes)
+        entry.cssText = NormalisedStyleClassText(entry.cssText);
+    return classes;
 }
 
 std::string DesignModel::title() const {

@@ -3,10 +3,12 @@
 #include "host/design/CssText.h"
 #include "host/design/ElementMapping.h"
 #include "host/design/ImageSize.h"
+#include "host/design/StyleClasses.h"
 #include "host/tree/Node.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +114,14 @@ public:
     // "" removes the STYLE attribute.
     bool setCssText(NodeId id, std::string_view text);
     [[nodiscard]] std::vector<StyleSheetInfo> styleSheets() const;
+    // The class list of those sheets (see StyleClasses.h): the same entries as walking styleSheets()' rules,
+    // with only the declarations of the rules that give an entry, and of those only the last, normalised
+    // (names and texts end at a NUL character, as they do through the document's interfaces).
+    [[nodiscard]] std::vector<StyleClass> styleClasses() const;
+    // The same list with each entry's declarations as its rule writes them (comments removed), not yet
+    // normalised: NormaliseCssText gives the text styleClasses() has, which a chooser needs only for the
+    // entry it shows.
+    [[nodiscard]] std::vector<StyleClass> styleClassDeclarations() const;
 
     // --- document ----------------------------------------------------------------
     [[nodiscard]] std::string title() const;
@@ -143,6 +153,10 @@ private:
     [[nodiscard]] NodeId headElement() const;
     [[nodiscard]] ElementMapping* mappingOf(NodeId id) const;
     [[nodiscard]] bool isElementNode(NodeId id) const;
+    // Calls visit(owner, href, text) for each STYLE element and each LINK to a style sheet, in document
+    // order; href is "" for STYLE, text is the linked file's text ("" when it cannot be read).
+    void forEachStyleSheet(
+        const std::function<void(NodeId owner, std::string href, std::string text)>& visit) const;
 
     std::shared_ptr<tree::PageTree> m_tree;
     std::filesystem::path m_pageFolder;

@@ -249,7 +249,17 @@ HRESULT CQXHTMLDoc::putref_TreeHostObject(IUnknown* pObject) {
 HRESULT CQXHTMLDoc::BeginEditPass() {
     if (m_pass)
         return E_FAIL;
-    m_pass = PassStart{m_tree->markEdits(), m_serverLanguage, m_serverPageObject, m_pageParams, m_modified};
+    m_pass =
+        PassStart{m_tree->markEdits(), m_serverLanguage, m_serverPageObject, m_pageParams, {}, m_modified};
+    // Both are usually one object: its text is kept once.
+    for (IDispatch* object : {m_serverPageObject.Get(), m_pageParams.Get()}) {
+        CComQIPtr<IQXPageParams> params(object);
+        CComBSTR text;
+        const bool kept = std::any_of(m_pass->modelTexts.begin(), m_pass->modelTexts.end(),
+                                      [object](const auto& entry) { return entry.first.Get() == object; });
+        if (params && !kept && SUCCEEDED(params->GetText(&text)))
+            m_pass->modelTexts.emplace_back(CComPtr<IDispatch>(object), std::move(text));
+    }
     return S_OK;
 }
 
@@ -265,6 +275,12 @@ HRESULT CQXHTMLDoc::RollbackEditPass() {
     if (!m_pass)
         return S_FALSE;
     m_tree->rollbackTo(m_pass->mark);
+    // The server page model was written in place (its lists cleared and filled again): its records
+    // go back to what they were, or the next write would store what this pass left half done.
+    for (auto& [object, text] : m_pass->modelTexts) {
+        if (CComQIPtr<IQXServerPage> model(object.Get()); model)
+            (void)model->LoadFromText(text);
+    }
     m_serverLanguage = std::move(m_pass->serverLanguage);
     m_serverPageObject = m_pass->serverPageObject;
     m_pageParams = m_pass->pageParams;

@@ -7,12 +7,15 @@
 #include "host/doc/IQXEditPass.h"
 #include "host/doc/IQXHTMLDoc.h"
 #include "host/tree/PageTree.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/Unknown.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CQXHtmlTreeExpert;
 struct IQXHtmlTreeExpert;
@@ -99,6 +102,9 @@ private:
         std::u16string serverLanguage;
         CComPtr<IDispatch> serverPageObject;
         CComPtr<IDispatch> pageParams;
+        // The records the server page objects held (their stored text), put back on rollback:
+        // a pass writes into them in place.
+        std::vector<std::pair<CComPtr<IDispatch>, CComBSTR>> modelTexts;
         bool modified = false;
     };
     std::optional<PassStart> m_pass;

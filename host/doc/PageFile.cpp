@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -208,6 +210,25 @@ void KeepExtendedAttributes(const std::filesystem::path& path, int fd, FileResul
     }
 }
 
+// Room for a page of `size` bytes. A large page's buffer is asked to be backed by huge pages before it is
+// first touched: filling it then takes a fault per 2 MiB instead of one per 4 KiB page, which costs more
+// than the read itself. Only advice: where the system declines, the buffer is the same.
+void ReserveLargeBuffer(std::string& buffer, std::size_t size) {
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    buffer.reserve(size);
+    if (size < 2 * kHugePage)
+        return;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + size) & ~(page - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid())
@@ -258,6 +279,7 @@ PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes)
                                 " bytes; at most " + std::to_string(maxBytes) + " bytes can be edited).");
         return page;
     }
+    ReserveLargeBuffer(page.text, size);
     page.text.resize(size);
     std::size_t filled = 0;
     // The file may change size while it is read; read to its end but never past

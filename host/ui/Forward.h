@@ -9,3 +9,4 @@ class CGridEditCtrl;
 class CGridComboboxCtrl;
 class CGridBrowseEdit;
 class CQXDOResources;
+class CQXDialog;

@@ -23,8 +23,7 @@ void CGridComboboxCtrl::OnSelChange() {
 
 void CGridComboboxCtrl::OnKillFocus(CWnd* pNewWnd) {
     CComboBox::OnKillFocus(pNewWnd);
-    if (m_pGrid->GetCellEditor() == this)
-        m_pGrid->EndEdit(TRUE);
+    m_pGrid->OnEditorFocusLost(this, pNewWnd);
 }
 
 void CGridComboboxCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

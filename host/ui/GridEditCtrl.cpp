@@ -6,6 +6,7 @@ IMPLEMENT_DYNAMIC(CGridEditCtrl, CEdit)
 
 BEGIN_MESSAGE_MAP(CGridEditCtrl, CEdit)
 ON_WM_KEYDOWN()
+ON_WM_SYSKEYDOWN()
 ON_WM_GETDLGCODE()
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
@@ -17,12 +18,16 @@ void CGridEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+void CGridEditCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (m_pGrid->OnEditorKey(nChar, TRUE))
+        return;
+    CEdit::OnSysKeyDown(nChar, nRepCnt, nFlags);
+}
+
 void CGridEditCtrl::OnKillFocus(CWnd* pNewWnd) {
     CEdit::OnKillFocus(pNewWnd);
-    // Leaving the field confirms it, as in a spreadsheet; the grid ignores this
-    // when it is closing the editor itself, or while the cell's chooser has the focus.
-    if (m_pGrid->GetCellEditor() == this && !m_pGrid->IsBrowsing())
-        m_pGrid->EndEdit(TRUE);
+    // Leaving the field confirms it, as in a spreadsheet (the grid decides).
+    m_pGrid->OnEditorFocusLost(this, pNewWnd);
 }
 
 UINT CGridEditCtrl::OnGetDlgCode() {

@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     UINT OnGetDlgCode();
     void OnKillFocus(CWnd* pNewWnd);
 

@@ -37,6 +37,18 @@ private:
     void (*m_pfnClick)(CSimpleGrid*);
 };
 
+// Whether the window is the in-cell editor, a window inside it (a combo box's
+// edit part) or its browse button.
+bool IsPartOfEditor(const CWnd& editor, HWND hWnd) {
+    if (!hWnd)
+        return false;
+    if (hWnd == editor.GetSafeHwnd() || editor.IsChild(CWnd::FromHandle(hWnd)))
+        return true;
+    const auto* browse = dynamic_cast<const CGridBrowseEdit*>(&editor);
+    const CButton* button = browse ? browse->GetBrowseButton() : nullptr;
+    return button && button->GetSafeHwnd() == hWnd;
+}
+
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
@@ -185,6 +197,10 @@ CWnd* CSimpleGrid::GetCellEditor() const {
 }
 
 BOOL CSimpleGrid::EndEdit(BOOL bCommit) {
+    return CloseEditor(bCommit, true);
+}
+
+BOOL CSimpleGrid::CloseEditor(BOOL bCommit, bool bFocusGrid) {
     if (!m_pEditor)
         return FALSE;
     // Detach first: destroying the editor moves the focus, and its kill-focus
@@ -196,8 +212,11 @@ BOOL CSimpleGrid::EndEdit(BOOL bCommit) {
     m_nEditColumn = -1;
     CString text;
     editor->GetWindowText(text);
-    bool wasFocused = CWnd::GetFocus() == editor.get();
+    CWnd* focus = CWnd::GetFocus();
+    const bool wasFocused = bFocusGrid && focus && IsPartOfEditor(*editor, focus->GetSafeHwnd());
     editor->DestroyWindow();
+    if (m_nBrowseCalls > 0)
+        m_pEndedEditor = std::move(editor);
     editor.reset();
     if (wasFocused && GetSafeHwnd())
         SetFocus();
@@ -220,6 +239,19 @@ BOOL CSimpleGrid::EndEdit(BOOL bCommit) {
 }
 
 BOOL CSimpleGrid::BrowseCell() {
+    if (m_nBrowseCalls == 0)
+        m_pEndedEditor.reset();
+    struct Count {
+        int& calls;
+        explicit Count(int& n) : calls(++n) {}
+        ~Count() { --calls; }
+        Count(const Count&) = delete;
+        Count& operator=(const Count&) = delete;
+    } count(m_nBrowseCalls);
+    return BrowseOpenCell();
+}
+
+BOOL CSimpleGrid::BrowseOpenCell() {
     auto* browse = dynamic_cast<CGridBrowseEdit*>(m_pEditor.get());
     if (browse) {
         const bool outer = std::exchange(m_bBrowsing, true);
@@ -284,7 +316,39 @@ BOOL CSimpleGrid::EditNextCell(BOOL bBack) {
     return TRUE;
 }
 
-BOOL CSimpleGrid::OnEditorKey(UINT nChar) {
+void CSimpleGrid::OnBrowseButtonClicked() {
+    CWnd* editor = m_pEditor.get();
+    if (!dynamic_cast<CGridBrowseEdit*>(editor))
+        return;
+    BrowseCell();
+    if (!GetSafeHwnd())
+        return;
+    // A chooser's dialog takes the focus and, closing, leaves it nowhere.
+    if (m_pEditor && m_pEditor.get() == editor) {
+        if (CWnd::GetFocus() != editor)
+            editor->SetFocus();
+    } else if (!CWnd::GetFocus()) {
+        SetFocus();
+    }
+}
+
+void CSimpleGrid::OnEditorFocusLost(CWnd* pEditor, CWnd* pNewWnd) {
+    if (!pEditor || m_pEditor.get() != pEditor || m_bBrowsing)
+        return;
+    if (pNewWnd && IsPartOfEditor(*pEditor, pNewWnd->GetSafeHwnd()))
+        return;
+    CloseEditor(TRUE, pNewWnd == nullptr);
+}
+
+BOOL CSimpleGrid::OnEditorKey(UINT nChar, BOOL bAlt) {
+    if ((bAlt && nChar == VK_DOWN) || (!bAlt && nChar == VK_F4)) {
+        if (!dynamic_cast<CGridBrowseEdit*>(m_pEditor.get()))
+            return FALSE;
+        OnBrowseButtonClicked();
+        return TRUE;
+    }
+    if (bAlt)
+        return FALSE;
     switch (nChar) {
     case VK_RETURN:
     case VK_ESCAPE:
@@ -489,6 +553,8 @@ int CSimpleGrid::MeasureItem(int) {
 
 void CSimpleGrid::EditCell(int nRow, int nColumn) {
     EndEdit(TRUE);
+    if (m_nBrowseCalls == 0)
+        m_pEndedEditor.reset();
     if (nRow < 0 || nRow >= RawRowCount() || nColumn < 0 || nColumn >= GetColumnCount())
         return;
     // The row is selected first: whether a cell can be edited, and with which

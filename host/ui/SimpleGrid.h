@@ -67,11 +67,17 @@ public:
     int GetEditColumn() const { return m_nEditColumn; }
     // Closes the editor; with bCommit its text goes into the cell.
     BOOL EndEdit(BOOL bCommit);
-    // The browse button of the open editor (a browse column).
+    // The browse of the open editor (a browse column): its callback, or else
+    // OnBrowseCell. What is chosen lands in the cell; a cancelled browse changes
+    // nothing. A script's `browse` and the editor's button and keys come here.
     BOOL BrowseCell();
     // True while a browse button's chooser runs: a dialog taking the focus from
     // the cell's editor does not close it, so the chosen text reaches the cell.
     bool IsBrowsing() const { return m_bBrowsing; }
+    // The open editor's browse button was clicked, or F4 or Alt+Down pressed in
+    // it: BrowseCell, then the focus goes back into the edit when it is still
+    // open, else to the grid when the chooser left it nowhere.
+    void OnBrowseButtonClicked();
     // The focused cell is the selected row's cell in the focused column (the
     // column last clicked, edited or reached by the arrows). F2 or typing
     // starts editing it.
@@ -80,9 +86,15 @@ public:
     // Tab and Shift+Tab in an editor: commits it and edits the next (previous)
     // editable cell, row after row; past the last cell the focus leaves the grid.
     BOOL EditNextCell(BOOL bBack);
-    // A key in an in-cell editor: Return commits, Escape cancels, Tab and
-    // Shift+Tab move. TRUE when the grid took the key.
-    BOOL OnEditorKey(UINT nChar);
+    // A key in an in-cell editor (bAlt: pressed with Alt): Return commits,
+    // Escape cancels, Tab and Shift+Tab move; in a browse cell F4 and Alt+Down
+    // browse, as they open a drop-down list. TRUE when the grid took the key.
+    BOOL OnEditorKey(UINT nChar, BOOL bAlt = FALSE);
+    // The focus left the open editor pEditor for pNewWnd (null: for no window).
+    // Leaving the field commits it, as in a spreadsheet, and the focus goes on
+    // where it was going; moving within the editor (to its browse button) or
+    // to the chooser of a running browse keeps the edit open.
+    void OnEditorFocusLost(CWnd* pEditor, CWnd* pNewWnd);
     // The buttons the grid created (null when it has none of that kind).
     CButton* GetAddButton() const { return m_pAddButton.get(); }
     CButton* GetDeleteButton() const { return m_pDeleteButton.get(); }
@@ -144,6 +156,11 @@ private:
     // The editable column nearest nColumn, stepping by nStep (±1); -1 when none.
     int EditableColumnFrom(int nColumn, int nStep);
     CWnd* OwnerOfButtons() const;
+    // Closes the editor as EndEdit does; bFocusGrid: the grid takes the focus
+    // when the editor had it.
+    BOOL CloseEditor(BOOL bCommit, bool bFocusGrid);
+    // BrowseCell's work, inside its count of calls.
+    BOOL BrowseOpenCell();
 
     UINT m_nButtons;
     CString m_strAddText;
@@ -154,6 +171,11 @@ private:
     int m_nEditRow = -1;
     int m_nEditColumn = -1;
     bool m_bBrowsing = false;
+    // BrowseCell calls under way, and an editor closed during one: the click
+    // of its button may still be on the stack, so the object outlives its
+    // windows until the next edit or browse.
+    int m_nBrowseCalls = 0;
+    std::unique_ptr<CWnd> m_pEndedEditor;
     int m_nFocusColumn = 0;
     std::unique_ptr<CButton> m_pAddButton;
     std::unique_ptr<CButton> m_pDeleteButton;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CBrowseButton;
 class CButton;
 
 class CQXBrowseEdit : public CEdit {
@@ -27,7 +28,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    class CBrowseButton;
     BOOL m_bHasButton;
     std::unique_ptr<CBrowseButton> m_pButton;
 };

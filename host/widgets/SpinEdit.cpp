@@ -1,6 +1,6 @@
 #include "host/widgets/SpinEdit.h"
 
-#include "host/widgets/SiblingWindows.h"
+#include "host/ui/SiblingWindows.h"
 
 #include <algorithm>
 #include <climits>
@@ -87,7 +87,7 @@ void CSpinEdit::PreSubclassWindow() {
     CWnd* parent = GetParent();
     if (!parent)
         return;
-    RECT rc = tp::widgets::RectInParent(*this);
+    RECT rc = tp::ui::RectInParent(*this);
     RECT spinRect{rc.right, rc.top, rc.right + GetSpinEditWidth(), rc.bottom};
     m_pSpin = std::make_unique<CSpinButton>(*this);
     // The spin button has no id of its own and no tab stop: the edit takes the keys.
@@ -96,7 +96,7 @@ void CSpinEdit::PreSubclassWindow() {
         m_pSpin.reset();
         return;
     }
-    tp::widgets::PlaceAfter(*m_pSpin, *this);
+    tp::ui::PlaceAfter(*m_pSpin, *this);
 }
 
 LRESULT CSpinEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,7 @@ struct EditState : ControlState {
     int selEnd = 0;
     int limit = 0x7FFFFFFE; // EM_LIMITTEXT 0 means "as much as fits"
     bool modified = false;
+    char passwordChar = '*'; // shown for each character while ES_PASSWORD is set
 };
 
 void SetSelection(WindowRecord& rec, int start, int end) {
@@ -150,6 +151,20 @@ LRESULT EditProc(WindowRecord& rec, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         return TRUE;
     }
+    case EM_SETPASSWORDCHAR: {
+        const char ch = static_cast<char>(wParam);
+        if (ch != 0) {
+            s.passwordChar = ch;
+        }
+        const DWORD style = ch != 0 ? (rec.style | ES_PASSWORD) : (rec.style & ~ES_PASSWORD);
+        if (style != rec.style) {
+            rec.style = style;
+            NotifyObservers(rec.handle, WindowChange::Style);
+        }
+        return 0;
+    }
+    case EM_GETPASSWORDCHAR:
+        return (rec.style & ES_PASSWORD) ? static_cast<unsigned char>(s.passwordChar) : 0;
     case EM_LIMITTEXT:
         s.limit = wParam == 0 ? 0x7FFFFFFE : static_cast<int>(wParam);
         return 0;
@@ -211,4 +226,11 @@ void CEdit::SetModify(BOOL bModified) {
 }
 int CEdit::GetLineCount() const {
     return static_cast<int>(SendMessage(EM_GETLINECOUNT));
+}
+
+void CEdit::SetPasswordChar(TCHAR ch) {
+    SendMessage(EM_SETPASSWORDCHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)));
+}
+TCHAR CEdit::GetPasswordChar() const {
+    return static_cast<TCHAR>(SendMessage(EM_GETPASSWORDCHAR));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // CEdit: the edit control ("EDIT"). Typing sends EN_UPDATE and EN_CHANGE, focus
 // changes EN_SETFOCUS and EN_KILLFOCUS; ES_READONLY refuses the user's typing.
+// ES_PASSWORD (set in the template or by EM_SETPASSWORDCHAR) masks the text
+// for a person; the window text stays the text itself. A drop-down combo box's
+// edit part takes EM_SETPASSWORDCHAR too: that is how a combo box masks.
 
 #include "platform/mfc/Wnd.h"
 
@@ -24,4 +27,8 @@ public:
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
     int GetLineCount() const;
+    // A character other than 0 masks the text (ES_PASSWORD); 0 shows it again.
+    void SetPasswordChar(TCHAR ch);
+    // The masking character; 0 when the text is shown.
+    TCHAR GetPasswordChar() const;
 };

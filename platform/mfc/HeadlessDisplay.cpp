@@ -379,6 +379,10 @@ HWND HeadlessDisplay::ResolveControl(const ControlRef& ref, std::string& reason)
     case ControlRef::Kind::Apply:
         return button(ID_APPLY_NOW, "Apply");
     case ControlRef::Kind::Help:
+        // A sheet's Help is IDHELP; a dialog's Help button may send ID_HELP instead.
+        if (HWND help = ::GetDlgItem(modal, ID_HELP)) {
+            return help;
+        }
         return button(IDHELP, "Help");
     case ControlRef::Kind::Id: {
         HWND h = ::GetDlgItem(container, ref.id);

@@ -177,6 +177,10 @@ public:
     TP_ON_WM(WM_KEYDOWN,                                                                                     \
              TP_MSG_THIS->OnKeyDown(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)),       \
                                     HIWORD(static_cast<DWORD_PTR>(lParam))))
+#define ON_WM_SYSKEYDOWN()                                                                                   \
+    TP_ON_WM(WM_SYSKEYDOWN,                                                                                  \
+             TP_MSG_THIS->OnSysKeyDown(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)),    \
+                                       HIWORD(static_cast<DWORD_PTR>(lParam))))
 #define ON_WM_CHAR()                                                                                         \
     TP_ON_WM(WM_CHAR, TP_MSG_THIS->OnChar(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)), \
                                           HIWORD(static_cast<DWORD_PTR>(lParam))))

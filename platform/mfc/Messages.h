@@ -37,6 +37,7 @@ inline constexpr UINT WM_GETDLGCODE = 0x0087;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -150,7 +151,9 @@ inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
 inline constexpr UINT EM_REPLACESEL = 0x00C2;
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
+inline constexpr UINT EM_SETPASSWORDCHAR = 0x00CC;
 inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_GETPASSWORDCHAR = 0x00D2;
 inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 
 // ---- Button ----------------------------------------------------------------
@@ -541,6 +544,8 @@ inline constexpr DWORD PSH_HASHELP = 0x00000200;
 inline constexpr DWORD PSP_HASHELP = 0x00000020;
 
 inline constexpr int ID_APPLY_NOW = 0x3021;
+// The Help command of a dialog's Help button (the sheet's own button is IDHELP).
+inline constexpr int ID_HELP = 0xE146;
 inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 
 // ---- Dialog results, message boxes ----------------------------------------
@@ -643,6 +648,8 @@ inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
 inline constexpr UINT VK_F4 = 0x73;
+// The key flags of WM_KEYDOWN and WM_SYSKEYDOWN (the high word of lParam).
+inline constexpr UINT KF_ALTDOWN = 0x2000;
 
 // ---- System metrics, text drawing, colours --------------------------------
 inline constexpr int SM_CXSCREEN = 0;

@@ -225,6 +225,10 @@ InputResult ChooseItemText(HWND hWnd, std::string_view text) {
             detail::NotifyParent(hWnd, CBN_SELENDCANCEL);
             ::SendMessage(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
         }
+        // What was asked for may be the secret a masked combo box holds: it is not repeated.
+        if (IsTextMasked(hWnd)) {
+            return InputResult::Refused(Quoted(hWnd) + " has no such item");
+        }
         return InputResult::Refused(Quoted(hWnd) + " has no item \"" + std::string(text) + "\"");
     }
     return ChooseItem(hWnd, found);
@@ -476,8 +480,16 @@ bool IsControlDown() {
     return g_controlDown;
 }
 
-InputResult PressKey(UINT vk, bool shift, bool control) {
+InputResult PressKey(UINT vk, bool shift, bool control, bool alt) {
     HWND focus = ::GetFocus();
+    if (alt) {
+        if (!focus) {
+            return InputResult::Refused("no window has the focus");
+        }
+        const ModifiersHeld held(shift, control);
+        ::SendMessage(focus, WM_SYSKEYDOWN, vk, MAKELPARAM(1, static_cast<WORD>(KF_ALTDOWN)));
+        return InputResult::Ok();
+    }
     if (HWND wanting = control ? nullptr : WindowWantingKey(focus, vk)) {
         const ModifiersHeld held(shift, control);
         ::SendMessage(wanting, WM_KEYDOWN, vk, 0);
@@ -647,6 +659,25 @@ std::string ControlLabel(HWND hWnd) {
         return NormalizeLabel(WindowText(previous));
     }
     return {};
+}
+
+bool IsTextMasked(HWND hWnd) {
+    HWND edit = IsClass(hWnd, kComboBoxClass) ? ComboEdit(hWnd) : hWnd;
+    return edit && IsClass(edit, kEditClass) && (StyleOf(edit) & ES_PASSWORD) != 0;
+}
+
+std::string ShownText(HWND hWnd) {
+    std::string text = WindowText(hWnd);
+    if (!IsTextMasked(hWnd)) {
+        return text;
+    }
+    std::string bullets;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) {      // one bullet per character, not per byte of UTF-8
+            bullets += "\xE2\x80\xA2"; // U+2022 BULLET in UTF-8
+        }
+    }
+    return bullets;
 }
 
 } // namespace mfc

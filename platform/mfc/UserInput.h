@@ -61,8 +61,10 @@ InputResult ChooseTreePath(HWND hTree, std::string_view path);
 // Enter presses the default button, Escape cancels, Space clicks a focused button,
 // Ctrl+Tab and Ctrl+Shift+Tab change a property sheet's tab. A window that
 // asks for the key (WM_GETDLGCODE: DLGC_WANTALLKEYS, or DLGC_WANTTAB for Tab)
-// gets it as WM_KEYDOWN instead, as an in-cell editor does.
-InputResult PressKey(UINT vk, bool shift = false, bool control = false);
+// gets it as WM_KEYDOWN instead, as an in-cell editor does. With alt the key
+// goes to the focused window as WM_SYSKEYDOWN with KF_ALTDOWN (Alt+Down opens a
+// drop-down); Alt with a letter is a mnemonic: PressMnemonic.
+InputResult PressKey(UINT vk, bool shift = false, bool control = false, bool alt = false);
 // Whether Shift or Ctrl is held during the key press being delivered.
 bool IsShiftDown();
 bool IsControlDown();
@@ -78,5 +80,12 @@ InputResult PressMnemonic(char letter);
 std::string ControlLabel(HWND hWnd);
 // A label as labels are compared: without '&', trailing colon and blanks.
 std::string NormalizeLabel(std::string_view label);
+
+// Whether a person sees the control's text masked: an edit with ES_PASSWORD,
+// or a combo box whose edit part has it.
+bool IsTextMasked(HWND hWnd);
+// The control's text as a person sees it: one bullet a character where it is
+// masked, else the window text. What reports and dumps show; never the secret.
+std::string ShownText(HWND hWnd);
 
 } // namespace mfc

@@ -778,6 +778,9 @@ void CWnd::OnShowWindow(BOOL, UINT) {
 void CWnd::OnKeyDown(UINT, UINT, UINT) {
     Default();
 }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) {
+    Default();
+}
 void CWnd::OnChar(UINT, UINT, UINT) {
     Default();
 }

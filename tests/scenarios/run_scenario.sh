@@ -58,8 +58,19 @@ if [ -d "$case_dir/$page" ]; then
 fi
 
 # The user's settings (component servers, credentials) are a fresh empty folder:
-# a run neither reads nor writes the settings of whoever runs the tests.
-mkdir -p "$temp/config"
+# a run neither reads nor writes the settings of whoever runs the tests. A case
+# whose `settings` file says "unwritable" gets a plain file there instead, so
+# that no settings folder can be made (permissions would not stop root).
+settings=
+[ -f "$case_dir/settings" ] && settings=$(tr -d '[:space:]' <"$case_dir/settings")
+case $settings in
+"") mkdir -p "$temp/config" ;;
+unwritable) echo "not a folder" >"$temp/config" ;;
+*)
+  echo "scenario $name: 'settings' says \"$settings\"; it may only say \"unwritable\"" >&2
+  exit 1
+  ;;
+esac
 # The font faces a sheet lists are the three faces of fonts-dejavu-core (a
 # dependency of the test command), not whatever fonts this machine happens to have.
 mkdir -p "$temp/fonts"
@@ -71,12 +82,14 @@ cat >"$temp/fonts.conf" <<EOF
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig><dir>$temp/fonts</dir><cachedir>$temp/fonts-cache</cachedir></fontconfig>
 EOF
-(cd "$work" && XDG_CONFIG_HOME="$temp/config" FONTCONFIG_FILE="$temp/fonts.conf" "$bin" run "${args[@]}" --script script) >"$temp/out" 2>&1
+(cd "$work" && XDG_CONFIG_HOME="$temp/config" FONTCONFIG_FILE="$temp/fonts.conf" "$bin" run "${args[@]}" --script script) >"$temp/out.raw" 2>&1
 code=$?
+# A message naming the settings folder names it as the variable, not as this run's temporary path.
+sed "s|$temp/config|\$XDG_CONFIG_HOME|g" "$temp/out.raw" >"$temp/out"
 
 # The site files of the case: everything but the case's own files.
 site_files() {
-  (cd "$case_dir" && find . -type f ! -name cmd ! -name script ! -name 'expected.*' ! -path './expected/*' |
+  (cd "$case_dir" && find . -type f ! -name cmd ! -name script ! -name settings ! -name 'expected.*' ! -path './expected/*' |
     sed 's|^\./||' | sort)
 }
 

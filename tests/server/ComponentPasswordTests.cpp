@@ -34,7 +34,7 @@ TEST(ComponentPasswordTests, AConstantPasswordIsWrittenAsAReferenceToTheStore) {
     EXPECT_EQ(PasswordForPage(referenced, store).value, written.value) << "a reference is written as it is";
 }
 
-TEST(ComponentPasswordTests, OtherBindingsAndFailuresKeepTheValue) {
+TEST(ComponentPasswordTests, OtherBindingsKeepTheValueAndAFailedStoreGivesNone) {
     tp::components::test::TestFolder folder;
     const CredentialStore store(folder.Path());
     for (const auto& record : {Record("Page Variable", "pwVar"), Record("Session Variable", "pw"),
@@ -45,7 +45,7 @@ TEST(ComponentPasswordTests, OtherBindingsAndFailuresKeepTheValue) {
     }
     const PagePassword refused =
         PasswordForPage(Record("Constant", "tiger"), CredentialStore(std::filesystem::path()));
-    EXPECT_EQ(refused.value, "tiger");
+    EXPECT_EQ(refused.value, "") << "never the password itself";
     EXPECT_FALSE(refused.reason.empty());
     // A reference the store does not hold connects with no password rather than the reference text.
     EXPECT_EQ(ConnectionPassword(Record("Constant", "credential:0123456789abcdef0123456789abcdef"), store),

@@ -6,6 +6,7 @@
 #include "host/components/ComponentServers.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/MessageLoop.h"
+#include "platform/mfc/UserInput.h"
 #include "server/CQXKovrinComponentGridData.h"
 #include "server/CSelectComponentDialog.h"
 #include "tests/host/components/JavaFixtures.h"
@@ -28,6 +29,8 @@ constexpr int kTree = 1094;
 constexpr int kInterface = 1126;
 constexpr int kUserValue = 1103;
 constexpr int kServers = 1101;
+constexpr int kPasswordType = 1104;
+constexpr int kPasswordValue = 1105;
 
 class SelectComponentDialogTest : public ::testing::Test {
 protected:
@@ -54,6 +57,9 @@ protected:
         CSelectComponentDialog dialog(context, nullptr);
         const int result = static_cast<int>(dialog.DoModal());
         m_componentText = dialog.GetComponentText();
+        m_helpTopics.clear();
+        for (const mfc::HelpRecord& help : display.HelpRequests())
+            m_helpTopics.push_back(help.topic);
         return result;
     }
     HWND Item(int id) { return ::GetDlgItem(mfc::ActiveModalWindow(), id); }
@@ -61,6 +67,7 @@ protected:
     test::TestFolder m_test;
     const fs::path& m_folder = m_test.Path();
     CString m_componentText;
+    std::vector<std::string> m_helpTopics;
 };
 
 TEST_F(SelectComponentDialogTest, ChoosingAComponentFillsTheFieldsAndOkWritesThem) {
@@ -124,6 +131,52 @@ TEST_F(SelectComponentDialogTest, CancelAndAPackageLeaveTheRecordAlone) {
     EXPECT_EQ(Run(&record, {Choose(kTree, "local/bank"), sheettest::OK()}), IDOK);
     EXPECT_EQ(record.m_strComponent, "num/NumberGuessBean");
     EXPECT_EQ(record.m_strServer, "local");
+}
+
+TEST_F(SelectComponentDialogTest, HelpShowsTheDialogsTopicAndKeepsItOpen) {
+    CQXKovrinComponentGridData record(nullptr);
+    bool openAfterHelp = false;
+    EXPECT_EQ(Run(&record, {sheettest::Press(mfc::ControlRef::Kind::Help),
+                            [&] { openAfterHelp = ::IsWindow(Item(kTree)) != FALSE; },
+                            Choose(kTree, "local/bank/Account"), sheettest::OK()}),
+              IDOK);
+    EXPECT_TRUE(openAfterHelp);
+    EXPECT_EQ(m_helpTopics, std::vector<std::string>{"{E1CA9201-F375-11D2-93ED-0080C84918B2}"});
+    EXPECT_EQ(record.m_strComponent, "bank/Account");
+}
+
+TEST_F(SelectComponentDialogTest, APasswordThatIsThePasswordItselfIsShownMasked) {
+    CQXKovrinComponentGridData record(nullptr);
+    record.m_strPasswordBindType = "Page Variable";
+    record.m_strPasswordValue = "pwVar";
+    // Whether the value shows bullets after each step, and what a person sees then.
+    std::vector<std::pair<bool, std::string>> seen;
+    auto look = [&] {
+        seen.emplace_back(mfc::IsTextMasked(Item(kPasswordValue)), mfc::ShownText(Item(kPasswordValue)));
+    };
+    const int result =
+        Run(&record, {look, Choose(kPasswordType, "Constant"), sheettest::SetText(kPasswordValue, "tiger"),
+                      look, Choose(kPasswordType, "Session Variable"), look,
+                      sheettest::SetText(kPasswordType, "page parameter"), look,
+                      sheettest::SetText(kPasswordType, "Constant"),
+                      sheettest::SetText(kPasswordValue, "lion"), look, sheettest::OK()});
+    EXPECT_EQ(result, IDOK);
+    const std::vector<std::pair<bool, std::string>> expected = {
+        {false, "pwVar"},                         // a variable's name is shown
+        {true, "\u2022\u2022\u2022\u2022\u2022"}, // a constant is the password itself
+        {false, ""}, // a session variable's name is shown; the password typed is gone
+        {false, ""}, // a bind type typed rather than chosen counts the same
+        {true, "\u2022\u2022\u2022\u2022"},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(record.m_strPasswordBindType, "Constant");
+    EXPECT_EQ(record.m_strPasswordValue, "lion") << "the masked value reaches the record as typed";
+
+    // A new variable has no bind type yet: what is typed there may be a password.
+    CQXKovrinComponentGridData fresh(nullptr);
+    bool masked = false;
+    Run(&fresh, {[&] { masked = mfc::IsTextMasked(Item(kPasswordValue)); }, sheettest::OK()});
+    EXPECT_TRUE(masked);
 }
 
 TEST(DefaultInterfaceNameTest, JoinsPackageAndClass) {

@@ -6,6 +6,8 @@
 #include "ui/qt/FontMapper.h"
 #include "ui/qt/WindowMirror.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -55,6 +57,45 @@ protected:
 private:
     ComboBoxMirror& m_combo;
 };
+
+// Qt's own accessible combo box gives its line edit's text as its value (and,
+// on Unix, as its name): a masked one would hand the password to assistive
+// technology. While masked it answers its label and the bullets instead.
+class MaskedComboAccessible : public QAccessibleWidget {
+public:
+    explicit MaskedComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* combo = static_cast<QComboBox*>(widget());
+        if (t == QAccessible::Name) {
+            return combo->accessibleName();
+        }
+        if (t == QAccessible::Value) {
+            return combo->lineEdit() ? combo->lineEdit()->displayText() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* MaskedComboFactory(const QString&, QObject* object) {
+    auto* combo = qobject_cast<QComboBox*>(object);
+    if (!combo || !combo->lineEdit() || combo->lineEdit()->echoMode() != QLineEdit::Password) {
+        return nullptr;
+    }
+    return new MaskedComboAccessible(combo);
+}
+
+// The combo box's accessible interface is made again for its new echo mode.
+void RenewAccessible(QComboBox* combo) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MaskedComboFactory);
+        return true;
+    }();
+    (void)installed;
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(combo)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
+}
 
 std::string ItemText(HWND hWnd, int index) {
     const LRESULT length = ::SendMessage(hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -114,9 +155,7 @@ void ComboBoxMirror::SyncStyleDetails() {
         }
     }
     if (editable) {
-        HWND edit = ::GetDlgItem(m_hWnd, IDC_COMBO_EDIT);
-        const DWORD editStyle = edit ? static_cast<DWORD>(::GetWindowLong(edit, GWL_STYLE)) : 0;
-        combo->lineEdit()->setReadOnly((editStyle & ES_READONLY) != 0);
+        SyncEditPartStyle();
     }
 }
 
@@ -218,9 +257,23 @@ void ComboBoxMirror::SyncEditPart() {
             line->setSelection(start, end - start);
         }
     }
+    SyncEditPartStyle();
+}
+
+void ComboBoxMirror::SyncEditPartStyle() {
+    QLineEdit* line = Combo() ? Combo()->lineEdit() : nullptr;
+    if (!line) {
+        return;
+    }
     HWND edit = ::GetDlgItem(m_hWnd, IDC_COMBO_EDIT);
     const DWORD editStyle = edit ? static_cast<DWORD>(::GetWindowLong(edit, GWL_STYLE)) : 0;
     line->setReadOnly((editStyle & ES_READONLY) != 0);
+    // A masked edit part (EM_SETPASSWORDCHAR) shows bullets; what is typed still reaches the model.
+    const QLineEdit::EchoMode echo = (editStyle & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal;
+    if (line->echoMode() != echo) {
+        line->setEchoMode(echo);
+        RenewAccessible(Combo());
+    }
 }
 
 void ComboBoxMirror::AfterInput() {

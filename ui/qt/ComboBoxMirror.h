@@ -4,7 +4,8 @@
 // dropped list). Opening the list is the model's CB_SHOWDROPDOWN (a combo box
 // may fill its list then), picking an item is the model's choice (CBN_SELCHANGE,
 // CBN_SELENDOK), typing goes into the model's edit part. The edit part has no
-// widget of its own: it is the Qt combo box's line edit.
+// widget of its own: it is the Qt combo box's line edit, which shows bullets while
+// the edit part is masked (ES_PASSWORD, set by EM_SETPASSWORDCHAR).
 
 #include "ui/qt/MirroredWindow.h"
 
@@ -34,6 +35,8 @@ protected:
 private:
     QComboBox* Combo() const;
     bool IsEditable() const;
+    // The model's edit part's read-only and password styles on Qt's line edit.
+    void SyncEditPartStyle();
     void OnActivated(int index);
     void OnTyped(const QString& text);
     void OnPopupShown();

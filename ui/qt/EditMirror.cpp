@@ -151,9 +151,15 @@ void EditMirror::SyncStyleDetails() {
         editor->setReadOnly(readOnly);
         return;
     }
+    // Each input ends here, so change only what differs: QLineEdit's setMaxLength
+    // and setEchoMode set the text again, which drops the selection that the
+    // model just made (a refused value is selected, so that typing replaces it).
     auto* line = static_cast<QLineEdit*>(m_widget.data());
     line->setReadOnly(readOnly);
-    line->setEchoMode((style & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
+    const QLineEdit::EchoMode echo = (style & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal;
+    if (line->echoMode() != echo) {
+        line->setEchoMode(echo);
+    }
     line->setAlignment(alignment | Qt::AlignVCenter);
     if ((style & ES_NUMBER) && !line->validator()) {
         line->setValidator(
@@ -162,10 +168,13 @@ void EditMirror::SyncStyleDetails() {
         line->setValidator(nullptr);
     }
     const int limit = static_cast<int>(::SendMessage(m_hWnd, EM_GETLIMITTEXT, 0, 0));
-    line->setMaxLength(limit > 0 ? std::min(limit, 32767) : 32767);
+    int maxLength = limit > 0 ? std::min(limit, 32767) : 32767;
     // Text cut to the limit in bytes may still be longer in characters: the model decides.
-    if (line->maxLength() < static_cast<int>(line->text().size())) {
-        line->setMaxLength(32767);
+    if (maxLength < static_cast<int>(line->text().size())) {
+        maxLength = 32767;
+    }
+    if (line->maxLength() != maxLength) {
+        line->setMaxLength(maxLength);
     }
 }
 

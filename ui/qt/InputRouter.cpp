@@ -162,6 +162,15 @@ bool InputRouter::OnKeyPress(QObject* watched, QKeyEvent* event) {
         const int step = key == Qt::Key_Left ? -1 : 1;
         return deliver([focus, step] { return StepTab(focus, step); });
     }
+    // F4 and Alt+Down, the keys that open a drop-down list, are the model's in
+    // an edit or on a button: a grid's browse cell opens its chooser with them.
+    // A combo box's own edit part leaves them to Qt's list.
+    const bool dropDownKey =
+        !control && ((key == Qt::Key_F4 && !alt) || (key == Qt::Key_Down && alt && !shift));
+    if (focus && dropDownKey && (IsClass(focus, mfc::kEditClass) || IsClass(focus, mfc::kButtonClass)) &&
+        !IsClass(::GetParent(focus), mfc::kComboBoxClass)) {
+        return deliver([alt] { return mfc::PressKey(alt ? VK_DOWN : VK_F4, false, false, alt); });
+    }
     // The arrows move within a group of buttons; a radio button reached so is checked.
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;

@@ -78,6 +78,10 @@ ListViewMirror::ListViewMirror(WindowMirror& mirror, HWND hWnd, QWidget* parent)
     auto* table = new QTableWidget(parent);
     table->setFocusPolicy(Qt::StrongFocus);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab is the model's (the dialog manager's, or a cell editor's). Qt's own
+    // tab navigation would also move the current cell when a focused editor
+    // hides (a chooser's dialog ending the edit), behind the model's back.
+    table->setTabKeyNavigation(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);

@@ -16,8 +16,4 @@ std::optional<tp::design::ImageSize> ReadImageFileSizeWithQt(const std::filesyst
     return tp::design::ImageSize{size.width(), size.height()};
 }
 
-void InstallQtImageFileReader() {
-    tp::design::SetImageFileReader(&ReadImageFileSizeWithQt);
-}
-
 } // namespace tp::qt

@@ -140,6 +140,33 @@ TEST_F(DocumentTest, RolledBackEditPassLeavesThePageAndStateAsBefore) {
     EXPECT_EQ(S_FALSE, pass->RollbackEditPass());
 }
 
+TEST_F(DocumentTest, RolledBackEditPassPutsTheServerPageRecordsBack) {
+    CComPtr<CQXHTMLDoc> doc =
+        MakeDoc(R"(<body qxparams="QX1|C,acct,bank/Account,local,bank::Account,page,,,,,">x</body>)");
+    CComQIPtr<IQXEditPass> pass(doc.Get());
+    CComPtr<IDispatch> object;
+    ASSERT_EQ(S_OK, doc->GetPageParams(&object));
+    CComQIPtr<IQXServerPage> model(object.Get());
+    CComQIPtr<IQXPageParams> params(object.Get());
+    ASSERT_TRUE(pass && model && params);
+    CComBSTR before;
+    ASSERT_EQ(S_OK, params->GetText(&before));
+    ASSERT_NE("", before.ToUtf8());
+
+    // A pass that empties the component list and fails half way through writing it again.
+    ASSERT_EQ(S_OK, pass->BeginEditPass());
+    CComPtr<IDispatch> components;
+    ASSERT_EQ(S_OK, model->GetComponents(&components));
+    ASSERT_EQ(S_OK, CComQIPtr<IQXComponentList>(components.Get())->Clear());
+    ASSERT_EQ(S_OK, model->AddVariable(CComBSTR(u"v"), CComBSTR(u""), CComBSTR(u"page"), CComBSTR(u""),
+                                       CComBSTR(u"")));
+    ASSERT_EQ(S_OK, pass->RollbackEditPass());
+
+    CComBSTR after;
+    ASSERT_EQ(S_OK, params->GetText(&after));
+    EXPECT_EQ(before.ToUtf8(), after.ToUtf8()) << "the records the pass found, not what it left";
+}
+
 TEST_F(DocumentTest, ServicesAnswerFromTheHostContext) {
     CComPtr<IUnknown> none;
     EXPECT_EQ(E_FAIL, GetDocOfCurrentPage(&none));

@@ -77,6 +77,19 @@ TEST_F(PageFileTest, ReadsEveryByte) {
     PageText empty = PageFile::Read(Write("empty.html", ""));
     ASSERT_TRUE(empty.result);
     EXPECT_EQ("", empty.text);
+
+    // A large page's buffer is advised differently: every byte still arrives, and its stamp is the
+    // file's, so that saving over it with the stamp succeeds.
+    std::string large;
+    for (int i = 0; large.size() < (std::size_t{9} << 20) + 12345; ++i)
+        large += "<td>" + std::to_string(i * 7919) + std::string(1, static_cast<char>(i)) + "</td>\n";
+    const fs::path largePage = Write("large.html", large);
+    PageText readLarge = PageFile::Read(largePage);
+    ASSERT_TRUE(readLarge.result) << readLarge.result.Reason();
+    EXPECT_TRUE(readLarge.text == large);
+    FileStamp stamp = readLarge.stamp;
+    FileResult saved = PageFile::Save(largePage, "small now", &stamp);
+    EXPECT_TRUE(saved) << saved.Reason();
 }
 
 TEST_F(PageFileTest, ReadFailuresSayWhy) {

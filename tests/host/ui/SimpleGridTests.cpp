@@ -2,6 +2,7 @@
 // in-cell editing, the buttons, the initial state, and the tab control with
 // disabled tabs.
 
+#include "host/ui/GridBrowseEdit.h"
 #include "host/ui/SimpleGrid.h"
 #include "host/ui/TabCtrlEx.h"
 #include "platform/mfc/Button.h"
@@ -429,6 +430,370 @@ TEST(Grid, ReturnAndTabInADropDownEditorBelongToTheGrid) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Return in the editor did not press OK";
     EXPECT_EQ(focus, "editor 1 0");
     EXPECT_EQ(rows, (Rows{"a=typed", "b=2"}));
+}
+
+} // namespace
+
+namespace {
+
+// A small chooser: an edit with the current text, OK and Cancel.
+class ChooserDialog : public CDialog {
+public:
+    static constexpr int kEditId = 100;
+    CString text;
+
+    explicit ChooserDialog(const CString& initial) : text(initial) {
+        m_template.caption = "Choose";
+        m_template.style = WS_POPUP | WS_CAPTION;
+        m_template.cx = 120;
+        m_template.cy = 50;
+        auto item = [this](int id, const char* windowClass, const char* caption, std::uint32_t style, int x) {
+            mfc::DialogItemTemplate control;
+            control.id = id;
+            control.windowClass = windowClass;
+            control.text = caption;
+            control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+            control.x = x;
+            control.y = 5;
+            control.cx = 35;
+            control.cy = 14;
+            m_template.items.push_back(control);
+        };
+        item(kEditId, mfc::kEditClass, "", WS_BORDER | ES_AUTOHSCROLL, 5);
+        item(IDOK, mfc::kButtonClass, "OK", BS_DEFPUSHBUTTON, 42);
+        item(IDCANCEL, mfc::kButtonClass, "Cancel", BS_PUSHBUTTON, 80);
+        SetTemplate(&m_template);
+    }
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDlgItemText(kEditId, text);
+        return TRUE;
+    }
+    void OnOK() override {
+        GetDlgItemText(kEditId, text);
+        CDialog::OnOK();
+    }
+
+private:
+    mfc::DialogTemplate m_template;
+};
+
+// The value column browses. With a callback (as the component and URL cells
+// have) the edit stays open while its chooser runs; without one the grid's
+// own OnBrowseCell runs the chooser (as the directive cells do).
+class BrowseGrid : public CSimpleGrid {
+public:
+    explicit BrowseGrid(bool withCallback)
+        : CSimpleGrid(GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u), m_withCallback(withCallback) {}
+
+    int browses = 0;
+
+    int GetColType(int nColumn) override { return nColumn == 1 ? GRID_COL_BROWSE : GRID_COL_EDIT; }
+    std::unique_ptr<CWnd> NewGridCtrlEx(int nRow, int nColumn) override {
+        std::unique_ptr<CWnd> editor = CSimpleGrid::NewGridCtrlEx(nRow, nColumn);
+        if (auto* browse = dynamic_cast<CGridBrowseEdit*>(editor.get()); browse && m_withCallback)
+            browse->SetBrowseCallback(&Choose, this);
+        return editor;
+    }
+
+protected:
+    BOOL OnBrowseCell(int, int, CString& text) override {
+        ++browses;
+        ChooserDialog dialog(text);
+        if (dialog.DoModal() == IDOK)
+            text = dialog.text;
+        return TRUE;
+    }
+
+private:
+    static int Choose(CGridBrowseEdit*, CString& text, void* pContext) {
+        auto* grid = static_cast<BrowseGrid*>(pContext);
+        ++grid->browses;
+        ChooserDialog dialog(text);
+        if (dialog.DoModal() != IDOK)
+            return 2;
+        text = dialog.text;
+        return 1;
+    }
+
+    bool m_withCallback;
+};
+
+CButton* BrowseButtonOf(CSimpleGrid& grid) {
+    auto* browse = dynamic_cast<CGridBrowseEdit*>(grid.GetCellEditor());
+    return browse ? browse->GetBrowseButton() : nullptr;
+}
+
+Step ClickBrowse() {
+    return [](CSimpleGrid& grid) {
+        CButton* button = BrowseButtonOf(grid);
+        ASSERT_NE(button, nullptr) << "the cell's editor has a browse button";
+        ASSERT_TRUE(mfc::Click(button->GetSafeHwnd()).ok);
+    };
+}
+Step FocusBrowse() {
+    return [](CSimpleGrid& grid) {
+        CButton* button = BrowseButtonOf(grid);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(mfc::Focus(button->GetSafeHwnd()).ok);
+        EXPECT_NE(grid.GetCellEditor(), nullptr) << "the focus on the edit's own button keeps the edit";
+    };
+}
+Step FocusAddButton() {
+    return [](CSimpleGrid& grid) { ASSERT_TRUE(mfc::Focus(grid.GetAddButton()->GetSafeHwnd()).ok); };
+}
+Step AltKey(UINT vk) {
+    return [vk](CSimpleGrid&) { ASSERT_TRUE(mfc::PressKey(vk, false, false, true).ok); };
+}
+// The action a step leaves for the display to perform, when it has one: the
+// chooser's OK or Cancel, so that its modal loop sees it end.
+std::optional<mfc::Action> g_then;
+
+Step PressInChooser(int id) {
+    return [id](CSimpleGrid&) {
+        mfc::Action click;
+        click.kind = mfc::Action::Kind::Click;
+        click.control = mfc::ControlRef::ById(id);
+        g_then = click;
+    };
+}
+
+// The chooser's edit has the focus when it opens: the text replaces its own.
+Step ChooseInDialog(std::string text) {
+    return [text](CSimpleGrid&) {
+        ASSERT_STREQ(mfc::WindowText(::GetParent(::GetFocus())).c_str(), "Choose") << "the chooser is open";
+        ASSERT_TRUE(mfc::TypeText(::GetFocus(), text).ok);
+    };
+}
+
+struct BrowseCase {
+    const char* what;
+    bool withCallback;
+    std::vector<Step> steps;
+    Rows expected;
+    std::string focus;
+    int browses;
+};
+
+void PrintTo(const BrowseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const BrowseCase kBrowseCases[] = {
+    {"a click on the button opens the chooser; OK puts its text into the edit, which keeps the focus",
+     true,
+     {Click(0, 1), Key(VK_F2), ClickBrowse(), ChooseInDialog("x.gif"), PressInChooser(IDOK)},
+     {"a=x.gif", "b=2"},
+     "editor 0 1",
+     1},
+    {"F4 in the edit opens the chooser",
+     true,
+     {Click(1, 1), Key(VK_F2), Key(VK_F4), ChooseInDialog("f4"), PressInChooser(IDOK)},
+     {"a=1", "b=f4"},
+     "editor 1 1",
+     1},
+    {"Alt+Down in the edit opens the chooser",
+     true,
+     {Click(1, 1), Key(VK_F2), AltKey(VK_DOWN), ChooseInDialog("down"), PressInChooser(IDOK)},
+     {"a=1", "b=down"},
+     "editor 1 1",
+     1},
+    {"Down alone and Alt+F4 are no browse",
+     true,
+     {DoubleClick(0, 1), Key(VK_DOWN), AltKey(VK_F4)},
+     {"a=1", "b=2"},
+     "editor 0 1",
+     0},
+    {"Cancel in the chooser leaves what was typed",
+     true,
+     {DoubleClick(0, 1), Type("typed"), ClickBrowse(), ChooseInDialog("lost"), PressInChooser(IDCANCEL)},
+     {"a=typed", "b=2"},
+     "editor 0 1",
+     1},
+    {"the edit stays usable after a browse: Return commits, the sheet stays open",
+     true,
+     {DoubleClick(0, 1), ClickBrowse(), ChooseInDialog("kept"), PressInChooser(IDOK), Key(VK_RETURN)},
+     {"a=kept", "b=2"},
+     "grid",
+     1},
+    {"Escape after a browse cancels the edit: the cell keeps its text",
+     true,
+     {DoubleClick(0, 1), ClickBrowse(), ChooseInDialog("gone"), PressInChooser(IDOK), Key(VK_ESCAPE)},
+     {"a=1", "b=2"},
+     "grid",
+     1},
+    {"Tab on the focused button moves on as in the edit",
+     true,
+     {DoubleClick(0, 1), Type("t"), FocusBrowse(), Key(VK_TAB)},
+     {"a=t", "b=2"},
+     "editor 1 0",
+     0},
+    {"F4 on the focused button browses too",
+     true,
+     {DoubleClick(0, 1), FocusBrowse(), Key(VK_F4), ChooseInDialog("b4"), PressInChooser(IDOK)},
+     {"a=b4", "b=2"},
+     "editor 0 1",
+     1},
+    {"leaving the button for another control commits the edit; the focus goes there",
+     true,
+     {DoubleClick(0, 1), Type("w"), FocusBrowse(), FocusAddButton()},
+     {"a=w", "b=2"},
+     "&Add",
+     0},
+    {"leaving the edit for another control commits it; the focus goes there",
+     true,
+     {DoubleClick(0, 1), Type("v"), FocusAddButton()},
+     {"a=v", "b=2"},
+     "&Add",
+     0},
+    {"the grid's own browse: the chooser's dialog ends the edit and the chosen text lands in the cell",
+     false,
+     {DoubleClick(1, 1), Type("typed"), ClickBrowse(), ChooseInDialog("own"), PressInChooser(IDOK)},
+     {"a=1", "b=own"},
+     "grid",
+     1},
+    {"the grid's own browse by F4",
+     false,
+     {DoubleClick(1, 1), Key(VK_F4), ChooseInDialog("own4"), PressInChooser(IDOK)},
+     {"a=1", "b=own4"},
+     "grid",
+     1},
+};
+
+class GridBrowseTest : public ::testing::TestWithParam<BrowseCase> {};
+
+TEST_P(GridBrowseTest, TheBrowseButtonAndKeysBrowseTheCell) {
+    const BrowseCase& c = GetParam();
+    BrowseGrid grid(c.withCallback);
+    Rows rows;
+    std::string focus;
+    std::size_t ran = 0;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        if (ran < c.steps.size()) {
+            // A step may open the chooser: its dialog asks for the next steps.
+            c.steps[ran++](grid);
+            if (std::optional<mfc::Action> then = std::exchange(g_then, std::nullopt))
+                return then;
+            mfc::Action idle;
+            idle.kind = mfc::Action::Kind::Answer;
+            return idle;
+        }
+        ++ran;
+        focus = FocusOf(grid);
+        grid.EndEdit(TRUE);
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                           std::string(grid.GetItemText(row, 1)));
+        return std::nullopt;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "only the end of the input closes the dialog";
+    EXPECT_FALSE(display.Failure().has_value()) << display.Failure()->reason;
+    EXPECT_EQ(ran, c.steps.size() + 1) << "the dialog stayed open for every step";
+    EXPECT_EQ(rows, c.expected);
+    EXPECT_EQ(focus, c.focus);
+    EXPECT_EQ(grid.browses, c.browses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Browse, GridBrowseTest, ::testing::ValuesIn(kBrowseCases));
+
+// The button takes the right end of the cell, the edit the rest; other
+// columns' editors have none.
+TEST(GridBrowse, TheButtonFillsTheCellsRightEnd) {
+    BrowseGrid grid(true);
+    CRect cell;
+    CRect edit;
+    CRect button;
+    bool visible = false;
+    bool plainEditHasNone = false;
+    struct Probe : mfc::ActionSource {
+        std::function<void()> check;
+        std::optional<mfc::Action> NextAction() override {
+            check();
+            return std::nullopt;
+        }
+    } source;
+    source.check = [&] {
+        grid.EditCell(0, 0);
+        plainEditHasNone = BrowseButtonOf(grid) == nullptr && grid.GetCellEditor() != nullptr;
+        grid.EditCell(1, 1);
+        grid.GetItemRect(1, &cell, LVIR_BOUNDS);
+        cell.left += grid.GetColumnWidth(0);
+        cell.right = cell.left + grid.GetColumnWidth(1);
+        CButton* browse = BrowseButtonOf(grid);
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->GetParent(), static_cast<CWnd*>(&grid)) << "the button lies in the grid";
+        visible = browse->IsWindowVisible() != FALSE;
+        EXPECT_STREQ(mfc::WindowText(browse->GetSafeHwnd()).c_str(), "...");
+        browse->GetWindowRect(&button);
+        grid.ScreenToClient(&button);
+        grid.GetCellEditor()->GetWindowRect(&edit);
+        grid.ScreenToClient(&edit);
+        const HWND hButton = browse->GetSafeHwnd();
+        grid.EndEdit(FALSE);
+        EXPECT_FALSE(::IsWindow(hButton)) << "the button goes with its edit";
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    dialog.DoModal();
+    EXPECT_TRUE(plainEditHasNone);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(button.right, cell.right);
+    EXPECT_EQ(button.top, cell.top);
+    EXPECT_EQ(button.bottom, cell.bottom);
+    EXPECT_EQ(button.Width(), cell.Height()) << "a square button";
+    EXPECT_EQ(edit.left, cell.left);
+    EXPECT_EQ(edit.right, button.left) << "the edit gives up the room";
+    EXPECT_EQ(edit.top, cell.top);
+    EXPECT_EQ(edit.bottom, cell.bottom);
+}
+
+// The script's browse goes through the same path: the chooser's text lands in
+// the cell, and Cancel changes nothing.
+TEST(GridBrowse, TheScriptsBrowseLandsTheChosenTextOrNothing) {
+    for (const bool ok : {true, false}) {
+        BrowseGrid grid(true);
+        Rows rows;
+        int stage = 0;
+        struct Probe : mfc::ActionSource {
+            std::function<std::optional<mfc::Action>()> step;
+            std::optional<mfc::Action> NextAction() override { return step(); }
+        } source;
+        source.step = [&]() -> std::optional<mfc::Action> {
+            switch (stage++) {
+            case 0:
+                return GridAction(GridVerb::Browse, 0, 1);
+            case 1:
+                ChooseInDialog("script")(grid);
+                PressInChooser(ok ? IDOK : IDCANCEL)(grid);
+                return std::exchange(g_then, std::nullopt);
+            default:
+                for (int row = 0; row < grid.GetItemCount(); ++row)
+                    rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                                   std::string(grid.GetItemText(row, 1)));
+                return std::nullopt;
+            }
+            mfc::Action idle;
+            idle.kind = mfc::Action::Kind::Answer;
+            return idle;
+        };
+        mfc::HeadlessDisplay display(source);
+        mfc::DisplayScope scope(display);
+        GridDialog dialog(grid);
+        dialog.DoModal();
+        EXPECT_FALSE(display.Failure().has_value());
+        EXPECT_EQ(rows, ok ? Rows({"a=script", "b=2"}) : Rows({"a=1", "b=2"}));
+        EXPECT_EQ(grid.GetCellEditor(), nullptr) << "the script's browse ends the edit";
+    }
 }
 
 } // namespace

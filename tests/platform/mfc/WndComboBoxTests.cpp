@@ -1,10 +1,10 @@
 // Combo box semantics the pages rely on: exact and prefix search ignoring case,
 // sorting, the two drop-down kinds, item data and the error answers.
 
-#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/ComboBox.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/UserInput.h"
+#include "tests/support/WindowTestSupport.h"
 
 using namespace wndtest;
 
@@ -111,6 +111,33 @@ TEST_F(ComboTest, DropDownComboKeepsFreeTextInItsEditPart) {
     // A read-only edit part refuses typing.
     edit->SetReadOnly(TRUE);
     EXPECT_FALSE(mfc::TypeText(combo.m_hWnd, "x").ok);
+}
+
+TEST_F(ComboTest, AMaskedEditPartShowsBulletsAndStillTakesTyping) {
+    CComboBox combo;
+    Make(combo, CBS_DROPDOWN | CBS_SORT, {"pwVar"});
+    CEdit* edit = combo.GetEditCtrl();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(mfc::IsTextMasked(combo.m_hWnd));
+    EXPECT_EQ(edit->GetPasswordChar(), 0);
+    edit->SetPasswordChar('*');
+    EXPECT_EQ(edit->GetPasswordChar(), '*');
+    EXPECT_TRUE(edit->GetStyle() & ES_PASSWORD) << "the edit part's style, not the combo's";
+    EXPECT_FALSE(combo.GetStyle() & ES_PASSWORD);
+    EXPECT_TRUE(mfc::IsTextMasked(combo.m_hWnd));
+
+    ASSERT_TRUE(mfc::TypeText(combo.m_hWnd, "ti\u00e4er").ok) << "a script types a password as before";
+    EXPECT_EQ(combo.GetWindowText(), "ti\u00e4er") << "the program reads the text itself";
+    EXPECT_EQ(mfc::ShownText(combo.m_hWnd), "\u2022\u2022\u2022\u2022\u2022") << "a bullet a character";
+    // A refused pick does not repeat what was asked for: it may be the password.
+    const mfc::InputResult refused = mfc::ChooseItemText(combo.m_hWnd, "tiger");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.reason.find("tiger"), std::string::npos) << refused.reason;
+    EXPECT_TRUE(mfc::ChooseItemText(combo.m_hWnd, "pwVar").ok) << "choosing an item works as before";
+
+    edit->SetPasswordChar(0);
+    EXPECT_FALSE(mfc::IsTextMasked(combo.m_hWnd));
+    EXPECT_EQ(mfc::ShownText(combo.m_hWnd), "pwVar");
 }
 
 TEST_F(ComboTest, ItemDataAndErrorAnswers) {

@@ -1,7 +1,6 @@
 // Buttons, edits, list views and tab controls: check states and radio groups,
 // read-only edits, user typing, rows and cells, tabs that refuse selection.
 
-#include "tests/support/WindowTestSupport.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/Edit.h"
 #include "platform/mfc/HeadlessDisplay.h"
@@ -9,6 +8,7 @@
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/TabCtrl.h"
 #include "platform/mfc/UserInput.h"
+#include "tests/support/WindowTestSupport.h"
 
 using namespace wndtest;
 
@@ -168,6 +168,24 @@ TEST_F(ControlTest, EditLimitCaseAndReadOnlyMessages) {
     edit.SetSel(0, -1);
     edit.Clear();
     EXPECT_EQ(edit.GetWindowText(), "AD") << "a read-only edit ignores WM_CLEAR";
+}
+
+TEST_F(ControlTest, APasswordEditFromItsStyleOrByMessage) {
+    CEdit fromTemplate;
+    ASSERT_TRUE(fromTemplate.Create(WS_VISIBLE | ES_PASSWORD, CRect(0, 0, 50, 12), &m_parent, 8));
+    EXPECT_EQ(fromTemplate.GetPasswordChar(), '*');
+    CEdit plain;
+    ASSERT_TRUE(plain.Create(WS_VISIBLE, CRect(0, 14, 50, 26), &m_parent, 9));
+    ASSERT_TRUE(mfc::TypeText(plain.m_hWnd, "tiger").ok);
+    EXPECT_EQ(mfc::ShownText(plain.m_hWnd), "tiger");
+    plain.SetPasswordChar('#');
+    EXPECT_TRUE(plain.GetStyle() & ES_PASSWORD);
+    EXPECT_EQ(plain.GetPasswordChar(), '#');
+    EXPECT_EQ(plain.GetWindowText(), "tiger");
+    EXPECT_EQ(mfc::ShownText(plain.m_hWnd), "\u2022\u2022\u2022\u2022\u2022");
+    plain.SetPasswordChar(0);
+    EXPECT_FALSE(plain.GetStyle() & ES_PASSWORD);
+    EXPECT_EQ(plain.GetPasswordChar(), 0);
 }
 
 TEST_F(ControlTest, ListViewRowsCellsDataAndSelection) {

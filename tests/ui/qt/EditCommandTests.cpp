@@ -5,7 +5,9 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/WindowDisplay.h"
+#include "host/ui/GridBrowseEdit.h"
 #include "host/ui/SimpleGrid.h"
+#include "platform/mfc/Button.h"
 #include "platform/mfc/ListCtrl.h"
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
@@ -14,6 +16,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +151,34 @@ TEST_F(EditCommandTest, TypingPickingApplyingAndAnsweringAMessageBoxSaveThePage)
                                        "BORDER=\"2\" CELLPADDING=\"4\" CELLSPACING=\"0\" WIDTH=\"60\""));
     EXPECT_TRUE(applyDisabledAfterApply);
     EXPECT_EQ(ReadFile(m_page), afterApply) << "Cancel after Apply keeps what Apply saved";
+}
+
+// Return in the field itself: the key is the edit's input, and what the edit
+// mirror does after an input must not drop the selection the refusal made.
+TEST_F(EditCommandTest, ReturnInARefusedFieldLeavesItsTextSelectedForTyping) {
+    bool selectedAfterRefusal = false;
+    QString typedOver;
+    const int exitCode = EditTable([&](QtDisplay& display) {
+        auto thickness = [&] { return qttest::WidgetOf(display, qttest::Labelled("Thickness")); };
+        display.AddStep([&, thickness] { qttest::TypeInto(thickness(), "1.5"); });
+        display.AddStep([&, thickness] { QTest::keyClick(thickness(), Qt::Key_Return); });
+        display.AddStep([&] {
+            QMessageBox* box = qttest::OpenMessageBox();
+            ASSERT_NE(box, nullptr) << "OK with a border of 1.5 pixels shows a message";
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        display.AddStep([&, thickness] {
+            auto* line = qobject_cast<QLineEdit*>(thickness());
+            ASSERT_NE(line, nullptr);
+            selectedAfterRefusal = line->selectedText() == "1.5";
+            QTest::keyClicks(line, "2");
+            typedOver = line->text();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::Cancel)));
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(selectedAfterRefusal) << "the refused value is selected again after the message";
+    EXPECT_EQ(typedOver, "2");
 }
 
 // How a person ends the sheet after typing a width of 50.
@@ -448,6 +481,214 @@ TEST_F(EditCommandTest, AGridIsEditedCellByCellWithTheKeyboardAndTheMouse) {
     expected.replace(expected.find(tableEnd), tableEnd.size(),
                      R"(BORDERCOLOR="#999999" ALIGN="center" data-x="1">)");
     EXPECT_EQ(ReadFile(m_page), expected);
+}
+
+// The grid of the sheet's current page with that id, its table and its cell editor's browse button.
+struct SheetGrid {
+    HWND grid = nullptr;
+    QTableWidget* table = nullptr;
+
+    SheetGrid(const QtDisplay& display, int id) {
+        auto page =
+            reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETCURRENTPAGEHWND, 0, 0));
+        grid = ::GetDlgItem(page, id);
+        table = qobject_cast<QTableWidget*>(display.WidgetOf(grid));
+        EXPECT_NE(table, nullptr) << "grid #" << id << " is on the page";
+    }
+    CSimpleGrid* Simple() const { return dynamic_cast<CSimpleGrid*>(CWnd::FromHandle(grid)); }
+    // The browse button of the open editor, or null.
+    HWND BrowseButton() const {
+        CSimpleGrid* simple = Simple();
+        auto* browse = simple ? dynamic_cast<CGridBrowseEdit*>(simple->GetCellEditor()) : nullptr;
+        CButton* button = browse ? browse->GetBrowseButton() : nullptr;
+        return button ? button->GetSafeHwnd() : nullptr;
+    }
+    QRect Cell(int row, int column) const { return table->visualRect(table->model()->index(row, column)); }
+    std::string EditorText() const {
+        CSimpleGrid* simple = Simple();
+        return simple && simple->GetCellEditor() ? mfc::WindowText(simple->GetCellEditor()->GetSafeHwnd())
+                                                 : "(no editor)";
+    }
+};
+
+// Clicks the sheet's tab with that caption on its tab bar.
+void ClickTab(const QtDisplay& display, const QString& caption) {
+    auto tabs = reinterpret_cast<HWND>(::SendMessage(mfc::ActiveModalWindow(), PSM_GETTABCONTROL, 0, 0));
+    QWidget* widget = display.WidgetOf(tabs);
+    auto* bar = widget ? widget->findChild<QTabBar*>() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabText(i) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            return;
+        }
+    }
+    FAIL() << "no tab " << caption.toStdString();
+}
+
+std::string ModalCaption() {
+    return mfc::WindowText(mfc::ActiveModalWindow());
+}
+
+// A person edits a component variable on the Zentrix tab: F2 on the Component
+// Name cell shows "..." at the cell's right end; a click on it opens the
+// component dialog, whose choice lands in the edit; F4 and Alt+Down open it
+// again and Cancel changes nothing.
+TEST_F(EditCommandTest, TheBrowseButtonOfAGridCellOpensItsChooser) {
+    m_page = m_site / "server.html";
+    QRect cell;
+    QRect edit;
+    QRect button;
+    bool buttonShown = false;
+    std::vector<std::string> dialogs;
+    std::vector<std::string> texts;
+    bool editFocusedAfterChoice = false;
+    const int exitCode = Edit({"--select", "body"}, [&](QtDisplay& display) {
+        display.AddStep([&] { ClickTab(display, "Zentrix"); });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1105);
+            ASSERT_NE(grid.table, nullptr);
+            const QRect first = grid.Cell(0, 0);
+            QTest::mouseClick(grid.table->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1105);
+            ASSERT_NE(grid.BrowseButton(), nullptr) << "the Component Name cell's editor has a browse button";
+            QWidget* push = display.WidgetOf(grid.BrowseButton());
+            ASSERT_NE(qobject_cast<QPushButton*>(push), nullptr);
+            buttonShown =
+                push->isVisible() && push->isEnabled() && push->parentWidget() == grid.table->viewport();
+            cell = grid.Cell(0, 0);
+            button = push->geometry();
+            edit = QApplication::focusWidget()->geometry();
+            // The mouse: pressing moves the focus to the button, the click browses.
+            QTest::mouseClick(push, Qt::LeftButton, Qt::NoModifier, push->rect().center());
+        });
+        // The component dialog: Account in the local server's bank package, then OK.
+        display.AddStep([&] {
+            dialogs.push_back(ModalCaption());
+            auto* tree =
+                qobject_cast<QTreeWidget*>(display.WidgetOf(::GetDlgItem(mfc::ActiveModalWindow(), 1094)));
+            ASSERT_NE(tree, nullptr);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree->visualItemRect(tree->topLevelItem(0)).center());
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(tree, key);
+        });
+        display.AddStep([&] {
+            qttest::ClickOn(qttest::WidgetOf(display, ::GetDlgItem(mfc::ActiveModalWindow(), IDOK)));
+        });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1105);
+            texts.push_back(grid.EditorText());
+            CSimpleGrid* simple = grid.Simple();
+            editFocusedAfterChoice =
+                simple && simple->GetCellEditor() &&
+                QApplication::focusWidget() == display.WidgetOf(simple->GetCellEditor()->GetSafeHwnd());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        });
+        display.AddStep([&] {
+            dialogs.push_back(ModalCaption());
+            qttest::ClickOn(qttest::WidgetOf(display, ::GetDlgItem(mfc::ActiveModalWindow(), IDCANCEL)));
+        });
+        display.AddStep([&] {
+            texts.push_back(SheetGrid(display, 1105).EditorText());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        });
+        display.AddStep([&] {
+            dialogs.push_back(ModalCaption());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        display.AddStep([&] {
+            texts.push_back(SheetGrid(display, 1105).EditorText());
+            // On to the variable's name; Return commits it, a second Return is OK.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "acct");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        display.AddStep([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(buttonShown);
+    EXPECT_TRUE(cell.contains(button)) << "the button lies inside its cell";
+    EXPECT_EQ(button.right(), cell.right()) << "at the cell's right end";
+    EXPECT_EQ(button.height(), cell.height()) << "as high as the row";
+    EXPECT_GE(button.width(), 12);
+    EXPECT_EQ(edit.left(), cell.left());
+    EXPECT_LT(edit.right(), button.left()) << "the edit gives up the room";
+    EXPECT_EQ(dialogs, std::vector<std::string>(3, "Select Zentrix Component"));
+    EXPECT_EQ(texts, std::vector<std::string>(3, "bank/Account")) << "the choice, kept by each Cancel";
+    EXPECT_TRUE(editFocusedAfterChoice) << "the edit has the focus back after the dialog";
+    EXPECT_NE(ReadFile(m_page).find("|C,acct,bank/Account,local,bank::Account,"), std::string::npos)
+        << ReadFile(m_page);
+}
+
+// The directive grid's Value cells browse too: the include's button opens the
+// URL picker, and a directive's own dialog ends the edit with the cell as it was.
+TEST_F(EditCommandTest, TheDirectiveGridsValueCellsHaveTheBrowseButton) {
+    m_page = m_site / "shop.jsp";
+    m_original = ReadFile(m_page);
+    bool includeHasButton = false;
+    int pickerDialogs = 0;
+    std::string picked;
+    std::string afterDirectiveDialog;
+    int modelRow = -1;
+    int shownRow = -1;
+    const int exitCode = Edit({"--at", "3:3", "--design"}, [&](QtDisplay& display) {
+        display.AddStep([&] {
+            SheetGrid grid(display, 1172);
+            ASSERT_NE(grid.table, nullptr);
+            QTest::mouseDClick(grid.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               grid.Cell(2, 1).center());
+        });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1172);
+            includeHasButton = grid.BrowseButton() != nullptr;
+            ASSERT_TRUE(includeHasButton);
+            qttest::ClickOn(display.WidgetOf(grid.BrowseButton()));
+        });
+        display.AddStep([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the include's button opens the URL picker";
+            ++pickerDialogs;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, "footer.html");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1172);
+            picked = grid.EditorText();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        // The page directive's Value: F4 opens its dialog, which takes the focus and ends the edit.
+        display.AddStep([&] {
+            SheetGrid grid(display, 1172);
+            QTest::mouseDClick(grid.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               grid.Cell(0, 1).center());
+        });
+        display.AddStep([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); });
+        display.AddStep([&] {
+            afterDirectiveDialog = ModalCaption();
+            qttest::ClickOn(qttest::WidgetOf(display, ::GetDlgItem(mfc::ActiveModalWindow(), IDCANCEL)));
+        });
+        display.AddStep([&] {
+            SheetGrid grid(display, 1172);
+            modelRow = grid.Simple()->GetSelectedRow();
+            shownRow = grid.table->currentRow();
+            qttest::ClickOn(qttest::WidgetOf(display, qttest::Button(mfc::ControlRef::Kind::OK)));
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(includeHasButton);
+    EXPECT_EQ(pickerDialogs, 1);
+    EXPECT_EQ(picked, "file=\"footer.html\"");
+    EXPECT_EQ(afterDirectiveDialog, "Page Directive Attributes");
+    EXPECT_EQ(modelRow, 0);
+    EXPECT_EQ(shownRow, 0) << "the table shows the model's selected row";
+    EXPECT_EQ(ReadFile(m_page),
+              OriginalWith("<%@ include file=\"header.jspf\" %>", "<%@ include file=\"footer.html\" %>"));
 }
 
 } // namespace

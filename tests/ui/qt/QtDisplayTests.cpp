@@ -11,6 +11,7 @@
 #include "tests/ui/qt/QtTestSupport.h"
 #include "ui/qt/QtDisplay.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -34,6 +35,7 @@ constexpr int kAsk = 105;
 constexpr int kFail = 106;
 constexpr int kNested = 107;
 constexpr int kTabs = 108;
+constexpr int kCode = 109;
 
 using wndtest::Item;
 
@@ -59,6 +61,7 @@ const mfc::DialogTemplate& TestTemplate() {
             Item(kFail, "BUTTON", "&Fail", WS_TABSTOP | BS_PUSHBUTTON, 60, 100, 50, 14),
             Item(kNested, "BUTTON", "&More...", WS_TABSTOP | BS_PUSHBUTTON, 164, 40, 50, 14),
             Item(kTabs, "SysTabControl32", "", WS_TABSTOP, 110, 60, 104, 30),
+            Item(kCode, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, 164, 7, 50, 60),
             Item(IDOK, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 110, 100, 50, 14),
             Item(IDCANCEL, "BUTTON", "Cancel", WS_TABSTOP | BS_PUSHBUTTON, 164, 100, 50, 14),
         };
@@ -142,6 +145,35 @@ TEST_F(QtDisplayTest, TypingPickingAndClickingReachTheModel) {
     EXPECT_EQ(dialog.bold, BST_CHECKED);
     EXPECT_TRUE(dialog.right);
     EXPECT_GE(dialog.changes, 2) << "each key typed is a change of the edit";
+}
+
+TEST_F(QtDisplayTest, APersonTypesIntoAMaskedComboAndSeesBulletsOnly) {
+    std::string typed;
+    QString shown;
+    QString accessibleValue;
+    QString accessibleName;
+    display.AddStep(
+        [&] { ::SendMessage(::GetDlgItem(Item(kCode), IDC_COMBO_EDIT), EM_SETPASSWORDCHAR, '*', 0); });
+    display.AddStep([&] { qttest::TypeInto(Widget(kCode), "tiger"); });
+    display.AddStep([&] {
+        typed = mfc::WindowText(Item(kCode));
+        shown = static_cast<QComboBox*>(Widget(kCode))->lineEdit()->displayText();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(kCode));
+        accessibleValue = accessible ? accessible->text(QAccessible::Value) : QString();
+        accessibleName = accessible ? accessible->text(QAccessible::Name) : QString();
+        // The model unmasks again (another bind type chosen): the widget follows.
+        ::SendMessage(::GetDlgItem(Item(kCode), IDC_COMBO_EDIT), EM_SETPASSWORDCHAR, 0, 0);
+    });
+    display.AddStep([&] {
+        EXPECT_EQ(static_cast<QComboBox*>(Widget(kCode))->lineEdit()->echoMode(), QLineEdit::Normal);
+        qttest::ClickOn(Widget(IDCANCEL));
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(typed, "tiger") << "what a person types still reaches the model";
+    EXPECT_EQ(shown.size(), 5);
+    EXPECT_FALSE(shown.contains("tiger")) << shown.toStdString();
+    EXPECT_FALSE(accessibleValue.contains("tiger")) << "assistive technology gets no password either";
+    EXPECT_FALSE(accessibleName.contains("tiger")) << accessibleName.toStdString();
 }
 
 // Keys as the dialog manager takes them: where the focus goes, or how the dialog ends.
@@ -326,6 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QWidget* w) { return !w->isVisible(); }},
         MirrorCase{"ReadOnly", kName, [](HWND h) { ::SendMessage(h, EM_SETREADONLY, TRUE, 0); },
                    [](QWidget* w) { return static_cast<QLineEdit*>(w)->isReadOnly(); }},
+        MirrorCase{"Password", kName, [](HWND h) { ::SendMessage(h, EM_SETPASSWORDCHAR, '*', 0); },
+                   [](QWidget* w) { return static_cast<QLineEdit*>(w)->echoMode() == QLineEdit::Password; }},
+        MirrorCase{"MaskedComboEditPart", kCode,
+                   [](HWND h) { ::SendMessage(::GetDlgItem(h, IDC_COMBO_EDIT), EM_SETPASSWORDCHAR, '*', 0); },
+                   [](QWidget* w) {
+                       QLineEdit* line = static_cast<QComboBox*>(w)->lineEdit();
+                       return line && line->echoMode() == QLineEdit::Password;
+                   }},
         MirrorCase{"Check", kBold, [](HWND h) { ::SendMessage(h, BM_SETCHECK, BST_CHECKED, 0); },
                    [](QWidget* w) { return static_cast<QCheckBox*>(w)->isChecked(); }},
         MirrorCase{"Selection", kUnit, [](HWND h) { ::SendMessage(h, CB_SETCURSEL, 1, 0); },

@@ -1,10 +1,10 @@
-#include "host/widgets/SiblingWindows.h"
+#include "host/ui/SiblingWindows.h"
 
 #include "platform/mfc/Wnd.h"
 
 #include <unordered_set>
 
-namespace tp::widgets {
+namespace tp::ui {
 
 UINT FindFreeControlId(const CWnd* pParent) {
     std::unordered_set<int> used;
@@ -31,4 +31,4 @@ void PlaceAfter(CWnd& sibling, const CWnd& control) {
     sibling.SetWindowPos(&control, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-} // namespace tp::widgets
+} // namespace tp::ui

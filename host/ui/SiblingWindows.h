@@ -1,12 +1,12 @@
 #pragma once
-// Helpers for the windows a control adds beside itself in its dialog when it
+// Helpers for the windows a control adds beside itself in its parent when it
 // is attached: a spin button, a browse button, a unit list.
 
 #include "platform/com/WinTypes.h"
 
 class CWnd;
 
-namespace tp::widgets {
+namespace tp::ui {
 
 // The highest control id at or below 32767 that no child of pParent uses,
 // searching downward; 1 when every id down to 2 is taken.
@@ -19,4 +19,4 @@ RECT RectInParent(const CWnd& wnd);
 // control in tab order.
 void PlaceAfter(CWnd& sibling, const CWnd& control);
 
-} // namespace tp::widgets
+} // namespace tp::ui
