@@ -46,20 +46,31 @@ struct Attribute {
     enum Flags : std::uint8_t {
         HasValue = 1, // written with "=" and a value (possibly empty)
         Jsp = 2,      // a JSP block written inside the tag (<input <%= x %>>); not a named attribute
+        Unclosed = 4, // a quoted value that the text ends inside: there is no closing quote
     };
-    Span whole;     // the blanks before it, the name, "=", the quoted value
-    Span name;      // the name as written
-    Span value;     // the value as written, without its quotes
-    char quote = 0; // '"', '\'' or 0 when unquoted or without value
+    Span name;                    // the name as written (a JSP block: the whole block)
+    Span value;                   // the value as written, without its quotes
+    std::uint32_t wholeBegin = 0; // where the blanks before it begin
+    char quote = 0;               // '"', '\'' or 0 when unquoted or without value
     std::uint8_t flags = 0;
+
+    // The blanks before it, the name, "=", the quoted value: it ends with its
+    // value (and the closing quote) or, without value, with its name.
+    [[nodiscard]] Span whole() const {
+        if ((flags & HasValue) == 0) {
+            return {wholeBegin, name.end};
+        }
+        return {wholeBegin, value.end + (quote != 0 && (flags & Unclosed) == 0 ? 1u : 0u)};
+    }
 };
 
 // One node. Element start tag = startTag; its content lies between startTag and
 // endTag; endTag is empty when the end tag is implied or the element is void or
 // self-closing. Other kinds keep their whole text in startTag. Names are kept
 // by size alone: a tag name starts right after "<" ("</" for a stray end tag)
-// and an end tag's name right after "</" (see nameOf and endNameOf); what the
-// start tag holds after its last attribute is PageTree::tailOf.
+// and a written end tag's name, which has the size of the start tag's, right
+// after "</" (see nameOf and endNameOf); what the start tag holds after its
+// last attribute is PageTree::tailOf.
 struct Node {
     NodeKind kind = NodeKind::Text;
     std::uint8_t flags = 0; // PageTree's private state bits
@@ -70,8 +81,7 @@ struct Node {
     NodeId nextSibling = kNoNode;
     Span startTag;
     Span endTag;
-    std::uint32_t nameSize = 0;    // tag name in the start tag (elements, directives, stray end tags)
-    std::uint32_t endNameSize = 0; // tag name in the end tag; 0 when there is no written end tag
+    std::uint32_t nameSize = 0; // tag name in the start tag (elements, directives, stray end tags)
     std::uint32_t firstAttribute = 0;
     std::uint32_t attributeCount = 0;
 };
@@ -84,11 +94,13 @@ struct Node {
 }
 
 // The tag name in a written end tag, after "</"; empty when there is none.
+// An element's end tag is written exactly when its span is not empty, and its
+// name is as long as the start tag's (it closes only an element of that name).
 [[nodiscard]] inline Span endNameOf(const Node& node) {
-    if (node.endNameSize == 0) {
+    if (node.kind != NodeKind::Element || node.endTag.empty()) {
         return {node.endTag.begin, node.endTag.begin};
     }
-    return {node.endTag.begin + 2, node.endTag.begin + 2 + node.endNameSize};
+    return {node.endTag.begin + 2, node.endTag.begin + 2 + node.nameSize};
 }
 
 // An attribute as callers read it: views into the tree's text, valid until the

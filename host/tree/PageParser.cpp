@@ -1,9 +1,11 @@
 #include "host/tree/PageParser.h"
 
+#include "host/tree/ByteScan.h"
 #include "host/tree/PageTree.h"
 #include "platform/text/Ascii.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -31,6 +33,10 @@ enum TagClass : std::uint16_t {
     kOptgroup = 1 << 14,
     kSelect = 1 << 15,
 };
+
+// The classes that an implied close looks for; an element has at most one of
+// them, and the parser counts the open elements of each.
+constexpr std::uint16_t kCloseTargets = kP | kLi | kDtDd | kCell | kTr | kSection | kOption | kOptgroup;
 
 struct NameClass {
     std::string_view name;
@@ -126,7 +132,6 @@ constexpr std::size_t kImpliedCloseDepth = 64;
 
 constexpr std::size_t kNameBuckets = 1024;
 
-constexpr auto isSpace = tp::ascii::IsHtmlSpace;
 constexpr auto isAlpha = tp::ascii::IsAlpha;
 constexpr auto lower = tp::ascii::ToLower<char>;
 
@@ -137,12 +142,13 @@ enum StopBits : std::uint8_t {
     kStopsTagName = 1,   // blanks, "/", ">", "<"
     kStopsAttribute = 2, // blanks, "=", ">", "/", "<", "%"
     kStopsValue = 4,     // blanks, ">", "<", "%"
+    kBlank = 8,          // the blanks of HTML
 };
 
 constexpr std::array<std::uint8_t, 256> kStops = [] {
     std::array<std::uint8_t, 256> table{};
     for (const char c : {' ', '\t', '\n', '\r', '\f'}) {
-        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue;
+        table[static_cast<unsigned char>(c)] = kStopsTagName | kStopsAttribute | kStopsValue | kBlank;
     }
     table['/'] = kStopsTagName | kStopsAttribute;
     table['>'] = kStopsTagName | kStopsAttribute | kStopsValue;
@@ -156,63 +162,131 @@ inline bool mayStop(char c, StopBits bits) {
     return (kStops[static_cast<unsigned char>(c)] & bits) != 0;
 }
 
-// The hash of a lowered tag name; end tags find their open element by it and
-// start tags their class.
-constexpr std::uint32_t addToHash(std::uint32_t hash, char c) {
-    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+inline bool isSpace(char c) {
+    return mayStop(c, kBlank);
 }
-constexpr std::uint32_t kHashSeed = 2166136261u;
 
-// The classified names by hash: open addressing, so a start tag costs one
-// probe and a compare instead of a walk through the table. Built at compile
-// time, so it is ready before any parse.
+// isSpace, with the common answer for name and value bytes (above the space)
+// found without the table.
+inline bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && isSpace(c);
+}
+
+// A tag name as the parser compares it: its first eight bytes lowered
+// (scan::nameKey), its size, and a hash of both. Names of at most eight bytes
+// are equal ignoring case exactly when key and size are; longer ones are
+// compared in full once key and size agree.
+struct NameKey {
+    std::uint64_t key = 0;
+    std::uint64_t hash = 0;
+    std::uint32_t size = 0;
+};
+
+// Bytes 8 and 9 of a name lowered, as classified names of nine and ten bytes
+// are told apart by them.
+constexpr std::uint32_t nameTail(const char* name, std::size_t size) {
+    std::uint32_t tail = 0;
+    for (std::size_t i = 8; i < size && i < kLongestClassifiedName; ++i) {
+        tail |= static_cast<std::uint32_t>(static_cast<unsigned char>(lower(name[i]))) << (8 * (i - 8));
+    }
+    return tail;
+}
+
+constexpr std::uint64_t constKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size() && i < 8; ++i) {
+        key |= std::uint64_t{static_cast<unsigned char>(lower(name[i]))} << (8 * i);
+    }
+    return key;
+}
+
+constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size, std::uint64_t multiplier) {
+    return ((key ^ (size << 56)) + size) * multiplier;
+}
+
+constexpr std::size_t kClassSlotBits = 10;
+
+// A multiplier under which the classified names all hash to different slots
+// of the class table, found at compile time: a start tag's class is then one
+// load and one compare, with no probing.
+constexpr std::uint64_t kNameMultiplier = [] {
+    for (std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 2 * 0x5851F42D4C957F2Dull) {
+        std::array<bool, std::size_t{1} << kClassSlotBits> taken{};
+        bool distinct = true;
+        for (const NameClass& entry : kNameClasses) {
+            const std::size_t slot =
+                hashName(constKey(entry.name), entry.name.size(), multiplier) >> (64 - kClassSlotBits);
+            distinct = distinct && !taken[slot];
+            taken[slot] = true;
+        }
+        if (distinct) {
+            return multiplier;
+        }
+    }
+}();
+
+constexpr std::uint64_t hashName(std::uint64_t key, std::uint64_t size) {
+    return hashName(key, size, kNameMultiplier);
+}
+
+// The classified names by hash, one slot each. Built at compile time, so it
+// is ready before any parse.
 class ClassTable {
 public:
     constexpr ClassTable() {
-        m_slots.fill(kEmpty);
+        m_slots.fill(kNone);
         for (std::uint8_t k = 0; k < std::size(kNameClasses); ++k) {
-            std::uint32_t hash = kHashSeed;
-            for (const char c : kNameClasses[k].name) {
-                hash = addToHash(hash, c);
-            }
-            std::size_t slot = hash % kSlots;
-            while (m_slots[slot] != kEmpty) {
-                slot = (slot + 1) % kSlots;
-            }
-            m_slots[slot] = k;
+            const std::string_view name = kNameClasses[k].name;
+            Entry& entry = m_entries[k];
+            entry.key = constKey(name);
+            entry.size = static_cast<std::uint32_t>(name.size());
+            entry.tail = nameTail(name.data(), name.size());
+            entry.cls = kNameClasses[k].cls;
+            m_slots[slotOf(hashName(entry.key, entry.size))] = k;
         }
     }
 
-    constexpr std::uint16_t classOf(std::uint32_t hash, const char* lowered, std::size_t size) const {
-        for (std::size_t slot = hash % kSlots; m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
-            const NameClass& entry = kNameClasses[m_slots[slot]];
-            if (entry.name == std::string_view(lowered, size)) {
-                return entry.cls;
-            }
-        }
-        return 0;
+    // The class of the name at p (key.size bytes), or 0.
+    constexpr std::uint16_t classOf(const NameKey& key, const char* p) const {
+        const Entry& entry = m_entries[m_slots[slotOf(key.hash)]];
+        const bool same = entry.key == key.key && entry.size == key.size &&
+                          (key.size <= 8 || entry.tail == nameTail(p, key.size));
+        return same ? entry.cls : 0;
     }
 
 private:
-    static constexpr std::size_t kSlots = 256;
-    static constexpr std::uint8_t kEmpty = 0xFF;
-    std::array<std::uint8_t, kSlots> m_slots{};
+    // The slot of no name: its entry's size (0) is no tag name's size.
+    static_assert(std::size(kNameClasses) < 0xFF);
+    static constexpr auto kNone = static_cast<std::uint8_t>(std::size(kNameClasses));
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t size = 0;
+        std::uint32_t tail = 0;
+        std::uint16_t cls = 0;
+    };
+    static constexpr std::size_t slotOf(std::uint64_t hash) {
+        return static_cast<std::size_t>(hash >> (64 - kClassSlotBits));
+    }
+    std::array<std::uint8_t, std::size_t{1} << kClassSlotBits> m_slots{};
+    std::array<Entry, std::size(kNameClasses) + 1> m_entries{};
 };
 
 constexpr ClassTable kClassTable;
 
-std::uint16_t classify(const char* lowered, std::size_t size) {
-    std::uint32_t hash = kHashSeed;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = addToHash(hash, lowered[i]);
-    }
-    return kClassTable.classOf(hash, lowered, size);
+NameKey keyOf(const char* p, std::size_t size, std::size_t readable) {
+    NameKey key;
+    key.key = scan::nameKey(p, size, readable);
+    key.size = static_cast<std::uint32_t>(size);
+    key.hash = hashName(key.key, size);
+    return key;
 }
 
 struct OpenElement {
+    std::uint64_t key; // NameKey::key of its name
     NodeId id;
-    std::uint16_t cls;
+    std::uint32_t size; // of its name
     std::uint32_t bucket;
+    std::uint16_t cls;
 };
 
 class Parser {
@@ -220,7 +294,10 @@ public:
     Parser(PageTree::NodeArray& nodes, PageTree::AttributeArray& attributes, std::string_view text,
            std::uint32_t base, NodeId parent, ParseMode mode)
         : m_nodes(nodes), m_attributes(attributes), m_s(text.data()), m_n(text.size()), m_base(base),
-          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0) {}
+          m_root(parent), m_mode(mode), m_counts(kNameBuckets, 0), m_current(parent),
+          m_nextId(static_cast<NodeId>(nodes.size())) {
+        m_open.reserve(64);
+    }
 
     void run() {
         if (m_mode.rawText) {
@@ -230,32 +307,29 @@ public:
         std::size_t textStart = 0;
         std::size_t i = 0;
         while (i < m_n) {
-            const void* found = std::memchr(m_s + i, '<', m_n - i);
-            if (found == nullptr) {
-                break;
-            }
-            const std::size_t lt = static_cast<const char*>(found) - m_s;
+            const std::size_t lt = static_cast<std::size_t>(scan::findLessThan(m_s + i, m_s + m_n) - m_s);
             if (lt + 1 >= m_n) {
                 break;
             }
             const char c = m_s[lt + 1];
-            const bool markup = (c == '%' && m_mode.jsp) || isAlpha(c) || c == '!' || c == '?' ||
-                                (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2]));
-            if (!markup) {
-                i = lt + 1;
-                continue;
-            }
-            addText(textStart, lt, current());
-            if (c == '%') {
+            if (isAlpha(c)) {
+                addText(textStart, lt, current());
+                i = parseStartTag(lt);
+            } else if (c == '/' && lt + 2 < m_n && isAlpha(m_s[lt + 2])) {
+                addText(textStart, lt, current());
+                i = parseEndTag(lt);
+            } else if (c == '%' && m_mode.jsp) {
+                addText(textStart, lt, current());
                 i = parseJsp(lt, current());
             } else if (c == '!') {
+                addText(textStart, lt, current());
                 i = parseBang(lt);
             } else if (c == '?') {
+                addText(textStart, lt, current());
                 i = addLeaf(NodeKind::ProcessingInstruction, lt, findByte(lt + 2, '>'), current());
-            } else if (c == '/') {
-                i = parseEndTag(lt);
             } else {
-                i = parseStartTag(lt);
+                i = lt + 1; // text
+                continue;
             }
             textStart = i;
         }
@@ -266,7 +340,7 @@ public:
     }
 
 private:
-    NodeId current() const { return m_open.empty() ? m_root : m_open.back().id; }
+    NodeId current() const { return m_current; }
     std::uint32_t at(std::size_t offset) const { return m_base + static_cast<std::uint32_t>(offset); }
     Span span(std::size_t begin, std::size_t end) const { return {at(begin), at(end)}; }
     // Whether a JSP block ("<%") starts at offset i; never in a page that is not JSP.
@@ -274,11 +348,15 @@ private:
         return m_mode.jsp && m_s[i] == '<' && i + 1 < m_n && m_s[i + 1] == '%';
     }
 
-    NodeId newNode(NodeKind kind, NodeId parent) {
-        const auto id = static_cast<NodeId>(m_nodes.size());
-        Node& node = m_nodes.emplace_back();
+    // Appends a node as the last child of parent; the node is written whole,
+    // once.
+    NodeId newNode(NodeKind kind, NodeId parent, Span startTag = {}, Span endTag = {}) {
+        const NodeId id = m_nextId++;
+        Node node;
         node.kind = kind;
         node.parent = parent;
+        node.startTag = startTag;
+        node.endTag = endTag;
         Node& p = m_nodes[parent];
         if (p.lastChild == kNoNode) {
             p.firstChild = id;
@@ -287,22 +365,18 @@ private:
             node.previousSibling = p.lastChild;
         }
         p.lastChild = id;
+        m_nodes.push_back(node);
         return id;
     }
 
     void addText(std::size_t begin, std::size_t end, NodeId parent) {
-        if (end <= begin) {
-            return;
+        if (end > begin) {
+            newNode(NodeKind::Text, parent, span(begin, end), span(end, end));
         }
-        const NodeId id = newNode(NodeKind::Text, parent);
-        m_nodes[id].startTag = span(begin, end);
-        m_nodes[id].endTag = span(end, end);
     }
 
     std::size_t addLeaf(NodeKind kind, std::size_t begin, std::size_t end, NodeId parent) {
-        const NodeId id = newNode(kind, parent);
-        m_nodes[id].startTag = span(begin, end);
-        m_nodes[id].endTag = span(end, end);
+        newNode(kind, parent, span(begin, end), span(end, end));
         return end;
     }
 
@@ -365,113 +439,113 @@ private:
         return addLeaf(doctype ? NodeKind::Doctype : NodeKind::Comment, lt, findByte(lt + 2, '>'), current());
     }
 
-    // A tag name read once: where it ends, its hash lowered, and its first
-    // characters lowered, as many as a classified name can have and one more,
-    // so that a longer name is never taken for a shorter one.
-    struct NameKey {
-        std::uint32_t hash = kHashSeed;
-        std::size_t loweredSize = 0;
-        char lowered[kLongestClassifiedName + 1];
-    };
-
-    // Reads the tag name starting at from; blanks, "/", ">" and a JSP block end
-    // it. Returns the offset where it ends.
-    std::size_t readName(std::size_t from, NameKey& key) const {
+    // The end of the tag name starting at from: blanks, "/", ">" and a JSP
+    // block end it.
+    std::size_t readName(std::size_t from) const {
         std::size_t i = from;
         while (i < m_n) {
             const char c = m_s[i];
             if (mayStop(c, kStopsTagName) && (c != '<' || jspOpensAt(i))) {
                 break;
             }
-            const char l = lower(c);
-            key.hash = addToHash(key.hash, l);
-            if (key.loweredSize <= kLongestClassifiedName) {
-                key.lowered[key.loweredSize++] = l;
-            }
             ++i;
         }
         return i;
     }
 
+    NameKey nameKeyAt(std::size_t from, std::size_t end) const {
+        return keyOf(m_s + from, end - from, m_n - from);
+    }
+
     // Parses the attributes of a tag from `from` up to and including its end
     // (">", "/>", or "%>" for a directive); returns the offset after the tag.
     std::size_t parseAttributes(NodeId id, std::size_t from, bool directive) {
+        const char* const s = m_s;
+        const std::size_t n = m_n;
         const auto first = static_cast<std::uint32_t>(m_attributes.size());
         std::size_t pos = from;
-        std::size_t end = m_n;
-        std::size_t leadStart = from;
-        m_terminated = false;
-        m_selfClosing = false;
+        std::size_t end = n;
+        bool terminated = false;
+        bool selfClosing = false;
         while (true) {
-            leadStart = pos;
-            while (pos < m_n && (isSpace(m_s[pos]) ||
-                                 (!directive && m_s[pos] == '/' && pos + 1 < m_n && m_s[pos + 1] != '>'))) {
+            const std::size_t leadStart = pos;
+            while (pos < n &&
+                   (isBlank(s[pos]) || (!directive && s[pos] == '/' && pos + 1 < n && s[pos + 1] != '>'))) {
                 ++pos;
             }
-            if (pos >= m_n) {
-                end = m_n;
+            if (pos >= n) {
                 break;
             }
-            const char c = m_s[pos];
+            const char c = s[pos];
             if (directive) {
-                if (c == '%' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+                if (c == '%' && pos + 1 < n && s[pos + 1] == '>') {
                     end = pos + 2;
-                    m_terminated = true;
+                    terminated = true;
                     break;
                 }
             } else if (c == '>') {
                 end = pos + 1;
-                m_terminated = true;
+                terminated = true;
                 break;
-            } else if (c == '/' && pos + 1 < m_n && m_s[pos + 1] == '>') {
+            } else if (c == '/' && pos + 1 < n && s[pos + 1] == '>') {
                 end = pos + 2;
-                m_terminated = true;
-                m_selfClosing = true;
+                terminated = true;
+                selfClosing = true;
                 break;
             }
-            Attribute& a = m_attributes.emplace_back();
+            Attribute a;
             if (jspOpensAt(pos)) {
                 const std::size_t e = jspEnd(pos);
-                a.whole = span(leadStart, e);
+                a.wholeBegin = at(leadStart);
                 a.name = span(pos, e);
                 a.value = span(e, e);
                 a.flags = Attribute::Jsp;
+                m_attributes.push_back(a);
                 pos = e;
                 continue;
             }
             const std::size_t nameStart = pos;
             ++pos; // the first character is always part of the name, even "="
-            while (pos < m_n && !(mayStop(m_s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
+            while (pos < n && !(mayStop(s[pos], kStopsAttribute) && endsAttributeName(pos, directive))) {
                 ++pos;
             }
             a.name = span(nameStart, pos);
             std::size_t p = pos;
-            while (p < m_n && isSpace(m_s[p])) {
+            while (p < n && isBlank(s[p])) {
                 ++p;
             }
-            if (p >= m_n || m_s[p] != '=') {
-                a.whole = span(leadStart, pos);
+            if (p >= n || s[p] != '=') {
+                a.wholeBegin = at(leadStart);
                 a.value = span(pos, pos);
+                m_attributes.push_back(a);
                 continue;
             }
             ++p;
-            while (p < m_n && isSpace(m_s[p])) {
+            while (p < n && isBlank(s[p])) {
                 ++p;
             }
             a.flags = Attribute::HasValue;
-            if (p < m_n && (m_s[p] == '"' || m_s[p] == '\'')) {
-                const char q = m_s[p];
+            if (p < n && (s[p] == '"' || s[p] == '\'')) {
+                const char q = s[p];
                 a.quote = q;
                 const std::size_t valueEnd = quotedValueEnd(p + 1, q);
                 a.value = span(p + 1, valueEnd);
-                pos = valueEnd < m_n ? valueEnd + 1 : m_n;
+                if (valueEnd < n) {
+                    pos = valueEnd + 1;
+                } else {
+                    pos = n;
+                    a.flags |= Attribute::Unclosed;
+                }
             } else {
                 const std::size_t valueEnd = unquotedValueEnd(p, directive);
                 a.value = span(p, valueEnd);
                 pos = valueEnd;
             }
-            a.whole = span(leadStart, pos);
+            a.wholeBegin = at(leadStart);
+            m_attributes.push_back(a);
         }
+        m_terminated = terminated;
+        m_selfClosing = selfClosing;
         Node& node = m_nodes[id];
         node.firstAttribute = first;
         node.attributeCount = static_cast<std::uint32_t>(m_attributes.size()) - first;
@@ -496,19 +570,22 @@ private:
     // the value may hold quotes of their own. Values are short: one pass over
     // the bytes beats searching for the quote and for "<%" apart.
     std::size_t quotedValueEnd(std::size_t from, char q) const {
-        if (m_mode.jsp) {
-            std::size_t pos = from;
-            while (pos < m_n) {
-                const char c = m_s[pos];
-                if (c == q) {
-                    return pos;
-                }
-                pos = jspOpensAt(pos) ? jspEnd(pos) : pos + 1;
-            }
+        const char* const end = m_s + m_n;
+        if (from >= m_n) {
             return m_n;
         }
-        const void* found = from < m_n ? std::memchr(m_s + from, q, m_n - from) : nullptr;
-        return found == nullptr ? m_n : static_cast<std::size_t>(static_cast<const char*>(found) - m_s);
+        if (!m_mode.jsp) {
+            return static_cast<std::size_t>(scan::findEither(m_s + from, end, q, q) - m_s);
+        }
+        const char* p = m_s + from;
+        while (true) {
+            p = scan::findEither(p, end, q, '<');
+            if (p == end || *p == q) {
+                return static_cast<std::size_t>(p - m_s);
+            }
+            const auto pos = static_cast<std::size_t>(p - m_s);
+            p = jspOpensAt(pos) ? m_s + jspEnd(pos) : p + 1;
+        }
     }
 
     std::size_t unquotedValueEnd(std::size_t from, bool directive) const {
@@ -533,12 +610,9 @@ private:
     }
 
     std::size_t parseStartTag(std::size_t lt) {
-        NameKey key;
-        const std::size_t ne = readName(lt + 1, key);
-        const std::uint32_t bucket = key.hash % kNameBuckets;
-        const std::uint16_t cls = key.loweredSize <= kLongestClassifiedName && key.loweredSize > 0
-                                      ? kClassTable.classOf(key.hash, key.lowered, key.loweredSize)
-                                      : std::uint16_t{0};
+        const std::size_t ne = readName(lt + 1);
+        const NameKey key = nameKeyAt(lt + 1, ne);
+        const std::uint16_t cls = kClassTable.classOf(key, m_s + lt + 1);
         closeImplied(cls, lt);
 
         const NodeId id = newNode(NodeKind::Element, current());
@@ -553,8 +627,7 @@ private:
         if ((cls & kRawText) != 0) {
             return parseRawContent(end, std::string_view(m_s + lt + 1, ne - lt - 1), id);
         }
-        m_open.push_back({id, cls, bucket});
-        ++m_counts[bucket];
+        pushOpen(id, key, cls);
         return end;
     }
 
@@ -579,7 +652,6 @@ private:
                 addText(textStart, lt, id);
                 const std::size_t end = findByte(lt + 2 + name.size(), '>');
                 m_nodes[id].endTag = span(lt, end);
-                m_nodes[id].endNameSize = static_cast<std::uint32_t>(name.size());
                 return end;
             }
             pos = lt + 1;
@@ -603,35 +675,34 @@ private:
     }
 
     std::size_t parseEndTag(std::size_t lt) {
-        NameKey key;
-        const std::size_t ne = readName(lt + 2, key);
-        const std::size_t end = findByte(ne, '>');
-        const std::uint32_t bucket = key.hash % kNameBuckets;
+        const std::size_t ne = readName(lt + 2);
+        const std::size_t end = ne < m_n && m_s[ne] == '>' ? ne + 1 : findByte(ne, '>');
+        const NameKey key = nameKeyAt(lt + 2, ne);
         const std::string_view name(m_s + lt + 2, ne - lt - 2);
         std::size_t match = m_open.size();
-        if (m_counts[bucket] != 0) {
+        if (!m_open.empty() && m_open.back().key == key.key && m_open.back().size == key.size &&
+            (key.size <= 8 || sameName(m_open.back().id, name))) {
+            match = m_open.size() - 1; // the common case: it ends the innermost open element
+        } else if (m_counts[bucketOf(key)] != 0) {
             for (std::size_t k = m_open.size(); k-- > 0;) {
-                if (m_open[k].bucket == bucket && sameName(m_open[k].id, name)) {
+                const OpenElement& open = m_open[k];
+                if (open.key == key.key && open.size == key.size &&
+                    (key.size <= 8 || sameName(open.id, name))) {
                     match = k;
                     break;
                 }
             }
         }
         if (match == m_open.size()) {
-            const NodeId id = newNode(NodeKind::EndTag, current());
+            const NodeId id = newNode(NodeKind::EndTag, current(), span(lt, end), span(end, end));
             m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 2);
-            m_nodes[id].startTag = span(lt, end);
-            m_nodes[id].endTag = span(end, end);
             return end;
         }
         while (m_open.size() > match + 1) {
             closeTop(lt);
         }
-        const NodeId id = m_open.back().id;
-        --m_counts[m_open.back().bucket];
-        m_open.pop_back();
+        const NodeId id = popOpen();
         m_nodes[id].endTag = span(lt, end);
-        m_nodes[id].endNameSize = static_cast<std::uint32_t>(ne - lt - 2);
         return end;
     }
 
@@ -641,10 +712,35 @@ private:
         return namesEqual(open, name);
     }
 
-    void closeTop(std::size_t at) {
-        const NodeId id = m_open.back().id;
-        --m_counts[m_open.back().bucket];
+    static std::uint32_t bucketOf(const NameKey& key) {
+        static_assert(kNameBuckets == 1024);
+        return static_cast<std::uint32_t>(key.hash >> 54);
+    }
+
+    void pushOpen(NodeId id, const NameKey& key, std::uint16_t cls) {
+        const std::uint32_t bucket = bucketOf(key);
+        m_open.push_back({key.key, id, key.size, bucket, cls});
+        m_current = id;
+        ++m_counts[bucket];
+        if ((cls & kCloseTargets) != 0) {
+            ++m_openOfClass[std::countr_zero(static_cast<unsigned>(cls & kCloseTargets))];
+        }
+    }
+
+    NodeId popOpen() {
+        const OpenElement& top = m_open.back();
+        --m_counts[top.bucket];
+        if ((top.cls & kCloseTargets) != 0) {
+            --m_openOfClass[std::countr_zero(static_cast<unsigned>(top.cls & kCloseTargets))];
+        }
+        const NodeId id = top.id;
         m_open.pop_back();
+        m_current = m_open.empty() ? m_root : m_open.back().id;
+        return id;
+    }
+
+    void closeTop(std::size_t at) {
+        const NodeId id = popOpen();
         m_nodes[id].endTag = span(at, at);
     }
 
@@ -678,6 +774,9 @@ private:
     // everything above it; classes in pass are walked through (a TR start
     // reaches past an open cell); a class in stop ends the walk.
     void closeMatching(std::uint16_t target, std::uint16_t pass, std::uint16_t stop, std::size_t at) {
+        if (m_openOfClass[std::countr_zero(static_cast<unsigned>(target))] == 0) {
+            return; // nothing of that class is open: the walk would close nothing
+        }
         const std::size_t limit = m_open.size() > kImpliedCloseDepth ? m_open.size() - kImpliedCloseDepth : 0;
         for (std::size_t k = m_open.size(); k-- > limit;) {
             const std::uint16_t cls = m_open[k].cls;
@@ -705,8 +804,11 @@ private:
     ParseMode m_mode;
     std::vector<OpenElement> m_open;
     std::vector<std::uint32_t> m_counts; // open elements per name bucket, so stray end tags cost nothing
-    bool m_terminated = false;           // the last tag parsed ended in ">" (or "%>")
-    bool m_selfClosing = false;          // ... and in "/>"
+    std::array<std::uint32_t, 16> m_openOfClass{}; // open elements per bit of kCloseTargets
+    NodeId m_current;                              // the innermost open element, or the root
+    NodeId m_nextId;                               // the id of the next node appended
+    bool m_terminated = false;                     // the last tag parsed ended in ">" (or "%>")
+    bool m_selfClosing = false;                    // ... and in "/>"
 };
 
 } // namespace
@@ -725,14 +827,7 @@ namespace {
 
 // Whether a tag name, in any case, is of the class `flag` (kRawText, kVoid, ...).
 bool nameIsOfClass(std::string_view name, std::uint16_t flag) {
-    if (name.size() > kLongestClassifiedName || name.empty()) {
-        return false;
-    }
-    std::array<char, kLongestClassifiedName> lowered{};
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        lowered[i] = lower(name[i]);
-    }
-    return (classify(lowered.data(), name.size()) & flag) != 0;
+    return (kClassTable.classOf(keyOf(name.data(), name.size(), name.size()), name.data()) & flag) != 0;
 }
 
 } // namespace

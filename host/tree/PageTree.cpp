@@ -10,6 +10,13 @@
 #include <stdexcept>
 
 namespace tp::tree {
+
+// The record sizes the tree's memory figures rest on (every field is 32 bits
+// or less, so no padding but the tail): a node or attribute that grows costs
+// every page, so it fails the build instead.
+static_assert(sizeof(Node) == 52);
+static_assert(sizeof(Attribute) == 24);
+
 namespace {
 
 enum NodeFlags : std::uint8_t {
@@ -270,7 +277,7 @@ std::string_view PageTree::endTagText(NodeId id) const {
 Span PageTree::tailOf(const Node& n) const {
     // The start tag after its last attribute, or after its name.
     const std::uint32_t begin = n.attributeCount != 0
-                                    ? m_attributes[n.firstAttribute + n.attributeCount - 1].whole.end
+                                    ? m_attributes[n.firstAttribute + n.attributeCount - 1].whole().end
                                     : nameOf(n).end;
     return {begin, n.startTag.end};
 }
@@ -289,7 +296,7 @@ AttributeView PageTree::attribute(NodeId id, std::uint32_t index) const {
     AttributeView v;
     v.name = text(a.name);
     v.value = text(a.value);
-    v.whole = text(a.whole);
+    v.whole = text(a.whole());
     v.quote = a.quote;
     v.hasValue = (a.flags & Attribute::HasValue) != 0;
     v.isJsp = (a.flags & Attribute::Jsp) != 0;
@@ -473,7 +480,7 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         // one rewritten without value: keep them apart.
         if (needsBlank) {
             const std::string_view next =
-                e.verbatim && e.lead.empty() ? text(m_attributes[e.index].whole) : e.lead;
+                e.verbatim && e.lead.empty() ? text(m_attributes[e.index].whole()) : e.lead;
             if (!next.empty() && !isSpace(next.front())) {
                 out.push_back(' ');
             }
@@ -484,13 +491,13 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
             const Attribute& old = m_attributes[e.index];
             out.append(e.lead);
             const std::size_t copyAt = out.size();
-            out.append(text(old.whole));
+            out.append(text(old.whole()));
             a = old;
             const auto shift = [&](Span s) {
-                return Span{static_cast<std::uint32_t>(copyAt + (s.begin - old.whole.begin)),
-                            static_cast<std::uint32_t>(copyAt + (s.end - old.whole.begin))};
+                return Span{static_cast<std::uint32_t>(copyAt + (s.begin - old.wholeBegin)),
+                            static_cast<std::uint32_t>(copyAt + (s.end - old.wholeBegin))};
             };
-            a.whole = {static_cast<std::uint32_t>(wholeAt), static_cast<std::uint32_t>(out.size())};
+            a.wholeBegin = static_cast<std::uint32_t>(wholeAt);
             a.name = shift(old.name);
             a.value = shift(old.value);
         } else {
@@ -512,7 +519,7 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
             } else {
                 a.value = {static_cast<std::uint32_t>(out.size()), static_cast<std::uint32_t>(out.size())};
             }
-            a.whole = {static_cast<std::uint32_t>(wholeAt), static_cast<std::uint32_t>(out.size())};
+            a.wholeBegin = static_cast<std::uint32_t>(wholeAt);
         }
         written.push_back(a);
     }
@@ -526,7 +533,7 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
     n.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
     n.attributeCount = static_cast<std::uint32_t>(written.size());
     for (Attribute& a : written) {
-        a.whole = rebase(a.whole);
+        a.wholeBegin += base;
         a.name = rebase(a.name);
         a.value = rebase(a.value);
         m_attributes.push_back(a);
@@ -569,23 +576,23 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
         if (value && oldHasValue && text(old.value) == *value) {
             return true;
         }
-        e.nameOffset = old.name.begin - old.whole.begin;
+        e.nameOffset = old.name.begin - old.wholeBegin;
         e.nameSize = old.name.size();
         if (value) {
             if (oldHasValue) {
                 const std::uint32_t leadEnd = old.value.begin - (old.quote != 0 ? 1 : 0);
-                e.lead = std::string(text({old.whole.begin, leadEnd}));
+                e.lead = std::string(text({old.wholeBegin, leadEnd}));
                 const WrittenValue w = writeValue(*value, old.quote, old.quote == 0, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             } else {
-                e.lead = std::string(text({old.whole.begin, old.name.end})) + "=";
+                e.lead = std::string(text({old.wholeBegin, old.name.end})) + "=";
                 const WrittenValue w = writeValue(*value, '"', false, m_markup);
                 e.quote = w.quote;
                 e.value = w.text;
             }
         } else {
-            e.lead = std::string(text({old.whole.begin, old.name.end}));
+            e.lead = std::string(text({old.wholeBegin, old.name.end}));
         }
         list[*index] = std::move(e);
     } else {
@@ -609,8 +616,8 @@ bool PageTree::setAttributeImpl(NodeId id, std::string_view name, std::optional<
             if ((last.flags & Attribute::HasValue) != 0 && last.quote == 0 && last.value.empty()) {
                 AttributeEdit& quoted = list.back();
                 quoted.verbatim = false;
-                quoted.lead = std::string(text({last.whole.begin, last.value.begin}));
-                quoted.nameOffset = last.name.begin - last.whole.begin;
+                quoted.lead = std::string(text({last.wholeBegin, last.value.begin}));
+                quoted.nameOffset = last.name.begin - last.wholeBegin;
                 quoted.nameSize = last.name.size();
                 quoted.hasValue = true;
                 quoted.quote = '"';
@@ -669,9 +676,9 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
     const Node& n = m_nodes[id];
     if (*index + 1 < n.attributeCount) {
         const Attribute& removed = m_attributes[n.firstAttribute + *index];
-        const std::string_view next = text(m_attributes[n.firstAttribute + *index + 1].whole);
+        const std::string_view next = text(m_attributes[n.firstAttribute + *index + 1].whole());
         if (!next.empty() && !isSpace(next.front())) {
-            list[*index + 1].lead = std::string(text({removed.whole.begin, removed.name.begin}));
+            list[*index + 1].lead = std::string(text({removed.wholeBegin, removed.name.begin}));
         }
     }
     list.erase(list.begin() + *index);
@@ -691,7 +698,7 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         return true;
     }
     Node& n = writable(id);
-    if (n.endNameSize != 0) {
+    if (!n.endTag.empty()) {
         const Span endName = endNameOf(n);
         std::string end(text({n.endTag.begin, endName.begin}));
         end.append(name);
@@ -699,7 +706,6 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
         m_added.append(end);
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        n.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name);
     return true;
@@ -716,14 +722,13 @@ bool PageTree::setSelfClosing(NodeId id, bool selfClose) {
     const std::string name(text(nameOf(n)));
     std::string tail(text(tailOf(n)));
     if (selfClose) {
-        if (n.firstChild != kNoNode || n.endNameSize == 0 || tail.empty() || tail.back() != '>') {
+        if (n.firstChild != kNoNode || n.endTag.empty() || tail.empty() || tail.back() != '>') {
             return false;
         }
         tail.pop_back();
         tail.append("/>");
         Node& w = writable(id);
         w.endTag = {w.endTag.begin, w.endTag.begin};
-        w.endNameSize = 0;
     } else {
         tail.resize(tail.size() - 2);
         tail.push_back('>');
@@ -732,7 +737,6 @@ bool PageTree::setSelfClosing(NodeId id, bool selfClose) {
         m_added.append(end);
         Node& w = writable(id);
         w.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
-        w.endNameSize = static_cast<std::uint32_t>(name.size());
     }
     writeStartTag(id, currentAttributes(id), name, tail);
     return true;

@@ -57,6 +57,12 @@ const StructureCase kStructureCases[] = {
     {"UnterminatedJsp", "<p>a<% never closed <div>", "p(# %)"},
     {"UnterminatedTag", "<p>a<div class=\"x", "p(#) div"},
     {"UnterminatedScript", "<script>var a;", "script(#)"},
+    // Names are compared by their first eight bytes and their size, then in full.
+    {"LongClassifiedNames", "<p>a<BLOCKQUOTE>b</blockquote><p>c<blockquotf>d<figcaptionx>e",
+     "p(#) BLOCKQUOTE(#) p(# blockquotf(# figcaptionx(#)))"},
+    {"NamesAlikeInTheirFirstEightBytes", "<abcdefghij><abcdefghik>x</ABCDEFGHIJ>y",
+     "abcdefghij(abcdefghik(#)) #"},
+    {"EndTagOfAnOuterElement", "<ul><li><b>x</ul>y", "ul(li(b(#))) #"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StructureTest, ::testing::ValuesIn(kStructureCases),
@@ -169,6 +175,23 @@ TEST(PageParserTest, JspInsideAttributeValuesDoesNotEndTheValue) {
     EXPECT_EQ(tree.attributeValue(a, "title"), "<%= m.get('t') %>");
     EXPECT_EQ(tree.attributeValue(a, "alt"), "<%= a b %>");
     EXPECT_EQ(tree.attributeValue(a, "id"), "x");
+}
+
+// Quoted values are searched word by word, then by memchr: the value ends at
+// its quote at any length and wherever a JSP block or a lone "<" stands.
+TEST(PageParserTest, QuotedValuesEndAtTheirQuoteAtAnyLength) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string lead(n, 'v');
+        const std::string value = lead + "<%= m.get(\"q\") %><i";
+        const std::string page = "<a title=\"" + value + "\" id=x>t</a>";
+        const PageTree jsp{page};
+        const NodeId a = jsp.firstChild(jsp.root());
+        EXPECT_EQ(jsp.attributeValue(a, "title"), value) << n;
+        EXPECT_EQ(jsp.attributeValue(a, "id"), "x") << n;
+        const PageTree html{page, Markup::Html};
+        EXPECT_EQ(html.attributeValue(html.firstChild(html.root()), "title"), lead + "<%= m.get(") << n;
+        EXPECT_EQ(html.save(), page);
+    }
 }
 
 TEST(PageParserTest, JspBlockInsideTagIsAnUnnamedAttribute) {
