@@ -1,7 +1,11 @@
 // `tagprops show PAGE --select "td:nth(1000)"` as a whole process on two large
 // pages, the real-world pages of htmlparser-benchmark as one page and the dense
 // page, against parsing the same page in this process and against
-// `xmllint --html --noout`. Times are CPU time (the child's user and system
+// `xmllint --html --noout`, and against a process that does nothing but read
+// and parse the page (this program started with --read-and-parse): memory a
+// fresh process touches for the first time costs far more than memory a warm
+// benchmark loop touches again, so that process is the floor any run of the
+// program stands on. Times are CPU time (the child's user and system
 // time, the parse's thread time), which a loaded machine disturbs less than
 // the clock. Each program's peak memory per page byte is measured once, in a
 // child started from a fresh launcher (a child forked from this large process
@@ -10,6 +14,7 @@
 
 #include "bench/common/DensePage.h"
 #include "bench/common/RunWithRatios.h"
+#include "host/doc/PageFile.h"
 #include "host/tree/PageTree.h"
 
 #include <algorithm>
@@ -118,6 +123,18 @@ double CpuSeconds(const struct rusage& usage) {
 }
 
 constexpr const char* kLaunch = "--launch";
+constexpr const char* kReadAndParse = "--read-and-parse";
+
+// This program started afresh with --read-and-parse PAGE: reads the page as the
+// program does and parses it, nothing more.
+int ReadAndParse(const char* path) {
+    tp::doc::PageText page = tp::doc::PageFile::Read(path);
+    if (!page.result)
+        return 1;
+    const tp::tree::PageTree tree{std::move(page.text), tp::tree::Markup::Html};
+    benchmark::DoNotOptimize(tree.nodeCount());
+    return 0;
+}
 
 // The launcher: this program started afresh with --launch PROGRAM ARGS... runs
 // the program as its child and prints the child's peak resident bytes.
@@ -203,6 +220,10 @@ double ProcessSeconds(std::vector<std::string> arguments, const PageOnDisk& page
 const std::vector<std::string> kShow{TP_TAGPROPS_PROGRAM, "show", "PAGE", "--select", "td:nth(1000)"};
 const std::vector<std::string> kXmllint{"xmllint", "--html", "--noout", "PAGE"};
 
+std::vector<std::string> ReadAndParseProgram() {
+    return {fs::read_symlink("/proc/self/exe").string(), kReadAndParse, "PAGE"};
+}
+
 double ThreadSeconds() {
     struct timespec now {};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -225,12 +246,22 @@ void BM_ShowProcess(benchmark::State& state) {
         state, [](const PageOnDisk& page) { return ProcessSeconds(kShow, page); }, kShow);
 }
 
+void BM_ReadAndParseProcess(benchmark::State& state) {
+    OverPage(
+        state, [](const PageOnDisk& page) { return ProcessSeconds(ReadAndParseProgram(), page); },
+        ReadAndParseProgram());
+}
+
 void BM_XmllintProcess(benchmark::State& state) {
     OverPage(
         state, [](const PageOnDisk& page) { return ProcessSeconds(kXmllint, page); }, kXmllint);
 }
 
 BENCHMARK(BM_Parse)->DenseRange(0, kPageCount - 1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadAndParseProcess)
+    ->DenseRange(0, kPageCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_ShowProcess)->DenseRange(0, kPageCount - 1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_XmllintProcess)->DenseRange(0, kPageCount - 1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -256,6 +287,8 @@ public:
             std::cout << "  " << PageName(which) << ":";
             if (const double parse = Time("BM_Parse" + page); parse > 0)
                 std::cout << " x" << show / parse << " the parse alone";
+            if (const double process = Time("BM_ReadAndParseProcess" + page); process > 0)
+                std::cout << ", x" << show / process << " a process that only reads and parses it";
             if (const double xmllint = Time("BM_XmllintProcess" + page); xmllint > 0)
                 std::cout << ", x" << show / xmllint << " the time of xmllint --html --noout";
             std::cout << "\n";
@@ -276,5 +309,7 @@ private:
 int main(int argc, char** argv) {
     if (argc > 2 && std::string_view(argv[1]) == kLaunch)
         return Launch(argv + 2);
+    if (argc == 3 && std::string_view(argv[1]) == kReadAndParse)
+        return ReadAndParse(argv[2]);
     return tp::bench::RunWithRatios<RatioReporter>(argc, argv);
 }
