@@ -294,6 +294,52 @@ std::string FocusOf(CSimpleGrid& grid) {
     return mfc::WindowText(focus);
 }
 
+// The action a step leaves for the display to perform, when it has one: the
+// chooser's OK or Cancel, so that its modal loop sees it end.
+std::optional<mfc::Action> g_then;
+
+struct StepsRun {
+    std::size_t ran = 0; // steps run, plus one for the end of the input
+    Rows rows;           // name=value of every row, read after an open editor is committed
+    std::string focus;   // where the focus was after the last step
+};
+
+// Runs the steps on the grid in its dialog, one input at a time with the
+// display idle in between, as between a person's key presses.
+StepsRun RunSteps(CSimpleGrid& grid, const std::vector<Step>& steps) {
+    StepsRun run;
+    struct Probe : mfc::ActionSource {
+        std::function<std::optional<mfc::Action>()> step;
+        std::optional<mfc::Action> NextAction() override { return step(); }
+    } source;
+    source.step = [&]() -> std::optional<mfc::Action> {
+        if (run.ran < steps.size()) {
+            // A step may open the chooser: its dialog asks for the next steps.
+            steps[run.ran++](grid);
+            if (std::optional<mfc::Action> then = std::exchange(g_then, std::nullopt))
+                return then;
+            mfc::Action idle;
+            idle.kind = mfc::Action::Kind::Answer;
+            return idle;
+        }
+        ++run.ran;
+        run.focus = FocusOf(grid);
+        // What an open editor holds counts as typed: leaving it would commit it.
+        grid.EndEdit(TRUE);
+        for (int row = 0; row < grid.GetItemCount(); ++row)
+            run.rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
+                               std::string(grid.GetItemText(row, 1)));
+        return std::nullopt;
+    };
+    mfc::HeadlessDisplay display(source);
+    mfc::DisplayScope scope(display);
+    GridDialog dialog(grid);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "only the end of the input closes the dialog";
+    EXPECT_FALSE(display.Failure().has_value()) << display.Failure()->reason;
+    EXPECT_EQ(run.ran, steps.size() + 1) << "the dialog stayed open for every step";
+    return run;
+}
+
 const KeyCase kKeyCases[] = {
     {"a double click on a value edits that value, Return commits without closing the dialog",
      {DoubleClick(1, 1), Type("20"), Key(VK_RETURN)},
@@ -329,37 +375,9 @@ class GridKeyTest : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(GridKeyTest, EditsTheCellAPersonMeans) {
     const KeyCase& c = GetParam();
     CSimpleGrid grid{GRID_BUTTON_ADD | GRID_BUTTON_DELETE, 0u};
-    Rows rows;
-    std::string focus;
-    std::size_t ran = 0;
-    struct Probe : mfc::ActionSource {
-        std::function<std::optional<mfc::Action>()> step;
-        std::optional<mfc::Action> NextAction() override { return step(); }
-    } source;
-    source.step = [&]() -> std::optional<mfc::Action> {
-        if (ran < c.steps.size()) {
-            c.steps[ran++](grid);
-            // Idle between inputs, as between a person's key presses.
-            mfc::Action idle;
-            idle.kind = mfc::Action::Kind::Answer;
-            return idle;
-        }
-        ++ran;
-        focus = FocusOf(grid);
-        // What an open editor holds counts as typed: leaving it would commit it.
-        grid.EndEdit(TRUE);
-        for (int row = 0; row < grid.GetItemCount(); ++row)
-            rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
-                           std::string(grid.GetItemText(row, 1)));
-        return std::nullopt;
-    };
-    mfc::HeadlessDisplay display(source);
-    mfc::DisplayScope scope(display);
-    GridDialog dialog(grid);
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "only the end of the input closes the dialog";
-    EXPECT_EQ(ran, c.steps.size() + 1) << "the dialog stayed open for every step";
-    EXPECT_EQ(rows, c.expected);
-    EXPECT_EQ(focus, c.focus);
+    const StepsRun run = RunSteps(grid, c.steps);
+    EXPECT_EQ(run.rows, c.expected);
+    EXPECT_EQ(run.focus, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest, ::testing::ValuesIn(kKeyCases));
@@ -547,10 +565,6 @@ Step FocusAddButton() {
 Step AltKey(UINT vk) {
     return [vk](CSimpleGrid&) { ASSERT_TRUE(mfc::PressKey(vk, false, false, true).ok); };
 }
-// The action a step leaves for the display to perform, when it has one: the
-// chooser's OK or Cancel, so that its modal loop sees it end.
-std::optional<mfc::Action> g_then;
-
 Step PressInChooser(int id) {
     return [id](CSimpleGrid&) {
         mfc::Action click;
@@ -667,39 +681,9 @@ class GridBrowseTest : public ::testing::TestWithParam<BrowseCase> {};
 TEST_P(GridBrowseTest, TheBrowseButtonAndKeysBrowseTheCell) {
     const BrowseCase& c = GetParam();
     BrowseGrid grid(c.withCallback);
-    Rows rows;
-    std::string focus;
-    std::size_t ran = 0;
-    struct Probe : mfc::ActionSource {
-        std::function<std::optional<mfc::Action>()> step;
-        std::optional<mfc::Action> NextAction() override { return step(); }
-    } source;
-    source.step = [&]() -> std::optional<mfc::Action> {
-        if (ran < c.steps.size()) {
-            // A step may open the chooser: its dialog asks for the next steps.
-            c.steps[ran++](grid);
-            if (std::optional<mfc::Action> then = std::exchange(g_then, std::nullopt))
-                return then;
-            mfc::Action idle;
-            idle.kind = mfc::Action::Kind::Answer;
-            return idle;
-        }
-        ++ran;
-        focus = FocusOf(grid);
-        grid.EndEdit(TRUE);
-        for (int row = 0; row < grid.GetItemCount(); ++row)
-            rows.push_back(std::string(grid.GetItemText(row, 0)) + "=" +
-                           std::string(grid.GetItemText(row, 1)));
-        return std::nullopt;
-    };
-    mfc::HeadlessDisplay display(source);
-    mfc::DisplayScope scope(display);
-    GridDialog dialog(grid);
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "only the end of the input closes the dialog";
-    EXPECT_FALSE(display.Failure().has_value()) << display.Failure()->reason;
-    EXPECT_EQ(ran, c.steps.size() + 1) << "the dialog stayed open for every step";
-    EXPECT_EQ(rows, c.expected);
-    EXPECT_EQ(focus, c.focus);
+    const StepsRun run = RunSteps(grid, c.steps);
+    EXPECT_EQ(run.rows, c.expected);
+    EXPECT_EQ(run.focus, c.focus);
     EXPECT_EQ(grid.browses, c.browses);
 }
 
