@@ -2,10 +2,14 @@
 
 #include "framework/HostAccess.h"
 #include "framework/IHTMLTagPropertySheet.h"
+#include "host/tags/IQXTagList.h"
 #include "host/tree/IQXHtmlItem.h"
 #include "host/tree/IQXHtmlTreeExpert.h"
 #include "platform/mfc/Exceptions.h"
 #include "platform/mshtml/MsHtml.h"
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CBindRadioButtonPropPage, CBindPropPage)
 
@@ -60,6 +64,25 @@ LONG NodeIdOf(IQXHtmlItem* item) {
     return id;
 }
 
+// The INPUT items of a tree in document order: a radio button is an INPUT, so
+// only these are looked at, not every item of a page that may have millions.
+// Nothing when the tree cannot list them.
+std::vector<CComPtr<IQXHtmlItem>> InputsOf(IQXHtmlTreeExpert* tree) {
+    std::vector<CComPtr<IQXHtmlItem>> inputs;
+    CComPtr<IQXTagCollection> tags;
+    LONG count = 0;
+    if (!tree || FAILED(tree->GetTagsByName(CComBSTR("INPUT"), &tags)) || !tags ||
+        FAILED(tags->get_Count(&count)))
+        return inputs;
+    inputs.reserve(static_cast<std::size_t>(std::max<LONG>(count, 0)));
+    for (LONG i = 0; i < count; ++i) {
+        CComPtr<IQXHtmlItem> item;
+        if (SUCCEEDED(tags->Item(i, &item)) && item)
+            inputs.push_back(item);
+    }
+    return inputs;
+}
+
 } // namespace
 
 CBindRadioButtonPropPage::CBindRadioButtonPropPage() = default;
@@ -72,22 +95,20 @@ void CBindRadioButtonPropPage::LoadBindingBaseline() {
         return;
     }
     CComPtr<IQXHtmlTreeExpert> tree;
-    CComPtr<IQXHtmlItem> root;
-    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree ||
-        FAILED(tree->GetRootItem(&root)) || !root)
+    if (FAILED(sheet->GetTreeExpertOfCurrentPage(&tree, nullptr)) || !tree)
         return;
-    hostaccess::ForEachItemFrom(root, [this](IQXHtmlItem* item) {
+    for (const CComPtr<IQXHtmlItem>& item : InputsOf(tree)) {
         BOOL scriptable = FALSE;
         if (FAILED(hostaccess::ItemHasAttribute(item, kScriptableAttribute, scriptable)) || !scriptable)
-            return true;
+            continue;
         if (!IsRadioOfGroup(ItemText(item, "TYPE"), ItemText(item, "NAME"), m_strGroupName))
-            return true;
+            continue;
         m_strSourceBaseline = ItemText(item, kSourceAttribute);
         if (m_strSourceBaseline.IsEmpty())
-            return true;
+            continue;
         m_strPropertyBaseline = ItemText(item, kPropertyAttribute);
-        return false;
-    });
+        return;
+    }
 }
 
 void CBindRadioButtonPropPage::WriteBinding() {
