@@ -47,15 +47,7 @@ BOOL CCoordsEditCtrl::IsValueValid(UINT* pMsgId) {
     if (pMsgId)
         *pMsgId = kNoId;
     CHTMLTagPropertyPage* page = GetPage();
-    CPtrList* controls = page ? page->GetControls() : nullptr;
-    if (!controls)
-        return TRUE;
-    CAttributeCtrl* shapeControl = nullptr;
-    for (POSITION pos = controls->GetHeadPosition(); pos && !shapeControl;) {
-        auto* control = static_cast<CAttributeCtrl*>(controls->GetNext(pos));
-        if (control && control->GetAttributeNameID() == IDS_ATTR_SHAPE)
-            shapeControl = control;
-    }
+    CAttributeCtrl* shapeControl = page ? page->FindControl(IDS_ATTR_SHAPE) : nullptr;
     if (!shapeControl)
         return TRUE;
     CString shape = shapeControl->GetControlValue();

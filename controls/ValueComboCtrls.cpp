@@ -131,15 +131,8 @@ BOOL CAreaShapeComboCtrl::IsValueValid(UINT* pMsgId) {
     if (pMsgId)
         *pMsgId = kNoId;
     CHTMLTagPropertyPage* page = GetPage();
-    CPtrList* controls = page ? page->GetControls() : nullptr;
-    if (!controls)
-        return TRUE;
-    for (POSITION pos = controls->GetHeadPosition(); pos;) {
-        auto* control = static_cast<CAttributeCtrl*>(controls->GetNext(pos));
-        if (control && control != this && control->GetAttributeNameID() == IDS_ATTR_COORDS)
-            return control->IsValueValid(pMsgId);
-    }
-    return TRUE;
+    CAttributeCtrl* coordinates = page ? page->FindControl(IDS_ATTR_COORDS, this) : nullptr;
+    return coordinates ? coordinates->IsValueValid(pMsgId) : TRUE;
 }
 
 // ---- BEHAVIOR -----------------------------------------------------------------

@@ -215,6 +215,16 @@ CPtrList* CHTMLTagPropertyPage::GetControls() {
     return m_pControls.get();
 }
 
+CAttributeCtrl* CHTMLTagPropertyPage::FindControl(UINT nAttributeID, const CAttributeCtrl* except) {
+    CPtrList* controls = GetControls();
+    for (POSITION pos = controls ? controls->GetHeadPosition() : nullptr; pos;) {
+        auto* control = static_cast<CAttributeCtrl*>(controls->GetNext(pos));
+        if (control && control != except && control->GetAttributeNameID() == nAttributeID)
+            return control;
+    }
+    return nullptr;
+}
+
 BOOL CHTMLTagPropertyPage::OnInitDialog() {
     CPropertyPageHelp::OnInitDialog();
     GetControls();

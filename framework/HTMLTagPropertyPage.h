@@ -58,6 +58,8 @@ public:
     // registers them when first asked, so that a page never opened still
     // tells which attributes its controls edit.
     CPtrList* GetControls();
+    // The first registered control bound to that attribute other than except; nullptr when none.
+    CAttributeCtrl* FindControl(UINT nAttributeID, const CAttributeCtrl* except = nullptr);
     // TRUE while the page fills its controls from the element: handlers of
     // change notifications ignore what the loading itself causes.
     BOOL IsLoading() const { return m_nLoading > 0; }
