@@ -675,6 +675,23 @@ private:
     }
 
     std::size_t parseEndTag(std::size_t lt) {
+        // The common case, an end tag "</name>" of the innermost open
+        // element, is told by comparing the bytes where that name would
+        // be with its name: without reading the name byte by byte. The
+        // innermost name holds no byte that ends a name (nor does any
+        // case variant of it, nor "<%"), so the name read would end
+        // exactly where the ">" stands.
+        if (!m_open.empty()) {
+            const OpenElement& top = m_open.back();
+            const std::size_t ne = lt + 2 + top.size;
+            if (ne < m_n && m_s[ne] == '>' &&
+                scan::nameKey(m_s + lt + 2, top.size, m_n - lt - 2) == top.key &&
+                (top.size <= 8 || sameName(top.id, std::string_view(m_s + lt + 2, top.size)))) {
+                const NodeId id = popOpen();
+                m_nodes[id].endTag = span(lt, ne + 1);
+                return ne + 1;
+            }
+        }
         const std::size_t ne = readName(lt + 2);
         const std::size_t end = ne < m_n && m_s[ne] == '>' ? ne + 1 : findByte(ne, '>');
         const NameKey key = nameKeyAt(lt + 2, ne);

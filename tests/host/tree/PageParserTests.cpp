@@ -63,6 +63,11 @@ const StructureCase kStructureCases[] = {
     {"NamesAlikeInTheirFirstEightBytes", "<abcdefghij><abcdefghik>x</ABCDEFGHIJ>y",
      "abcdefghij(abcdefghik(#)) #"},
     {"EndTagOfAnOuterElement", "<ul><li><b>x</ul>y", "ul(li(b(#))) #"},
+    // End tags that look like the innermost element's at first sight.
+    {"EndTagNameLongerThanTheOpenOne", "<b>x</bb>y</b>", "b(# </bb> #)"},
+    {"EndTagNameShorterThanTheOpenOne", "<bb>x</b>y</BB>", "bb(# </b> #)"},
+    {"EndTagWithBlanksOrSlash", "<b><i>x</i >y</b/>z", "b(i(#) #) #"},
+    {"EndTagsAtTheEndOfThePage", "<i><b>x</b></i", "i(b(#))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StructureTest, ::testing::ValuesIn(kStructureCases),
