@@ -15,13 +15,22 @@ bool IsWanted(std::string_view name, const std::vector<std::string>* attributeNa
                        [&](const std::string& wanted) { return EqualsIgnoringCase(wanted, name); });
 }
 
+// Whether a tag name is one of tagNames (every name is, without them).
+bool IsWantedTag(std::string_view name, const std::vector<std::string>* tagNames) {
+    if (!tagNames)
+        return true;
+    return std::any_of(tagNames->begin(), tagNames->end(), [&](const std::string& wanted) {
+        return wanted.size() == name.size() && EqualsIgnoringCase(wanted, name);
+    });
+}
+
 // One walk in document order with a stack of the open ancestors, no recursion.
-// Each tag-like node is added to the outline (enter(index) says whether to go
-// on); leave(index, end) is called when the walk leaves it, with the end of its
-// subtree, known only then.
+// Each tag-like node (of tagNames, when given) is added to the outline
+// (enter(index) says whether to go on); leave(index, end) is called when the
+// walk leaves it, with the end of its subtree, known only then.
 template <typename Enter, typename Leave>
 void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
-              PageOutline& outline, Enter enter, Leave leave) {
+              const std::vector<std::string>* tagNames, PageOutline& outline, Enter enter, Leave leave) {
     using tp::tree::kNoNode;
     using tp::tree::NodeId;
 
@@ -46,7 +55,8 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
         const tp::tree::Node& node = tree.node(at);
         Open open{at, ancestors.empty() ? -1 : ancestors.back().enclosing, -1,
                   std::max(node.startTag.end, node.endTag.end)};
-        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag) {
+        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag &&
+            IsWantedTag(tree.tagName(at), tagNames)) {
             PageElement element;
             element.tagName = tree.tagName(at);
             element.parent = open.enclosing;
@@ -83,16 +93,17 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
 PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames) {
     PageOutline outline;
     WalkTags(
-        tree, attributeNames, outline, [](std::size_t) { return true; },
+        tree, attributeNames, nullptr, outline, [](std::size_t) { return true; },
         [&](std::size_t index, std::size_t end) { outline.SetEnd(index, end); });
     return outline;
 }
 
 void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::vector<std::string>* tagNames,
                   const std::function<bool(const PageOutline&, std::size_t)>& visit) {
     PageOutline outline;
     WalkTags(
-        tree, attributeNames, outline, [&](std::size_t index) { return visit(outline, index); },
+        tree, attributeNames, tagNames, outline, [&](std::size_t index) { return visit(outline, index); },
         [&](std::size_t index, std::size_t) { outline.Truncate(index); });
 }
 

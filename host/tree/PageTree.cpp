@@ -193,6 +193,7 @@ PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)),
     document.startTag = {0, 0};
     document.endTag = {m_sourceSize, m_sourceSize};
     PageParser::parse(*this, m_source, 0, 0, parseMode(false));
+    m_parsedNodes = static_cast<std::uint32_t>(m_nodes.size());
 }
 
 ParseMode PageTree::parseMode(bool rawText) const {
@@ -708,6 +709,9 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
     }
     writeStartTag(id, currentAttributes(id), name);
+    if (namesEqual(name, "style") || namesEqual(name, "link")) {
+        m_styleAndLinks.push_back(id);
+    }
     return true;
 }
 
@@ -956,7 +960,8 @@ std::string PageTree::save() const {
 
 std::size_t PageTree::memoryUsage() const {
     return m_source.capacity() + m_added.capacity() + m_nodes.size() * sizeof(Node) +
-           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
+           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t) +
+           m_styleAndLinks.capacity() * sizeof(NodeId);
 }
 
 std::string PageTree::innerSource(NodeId id) const {
@@ -1077,6 +1082,74 @@ NodeId PageTree::htmlElement() const {
         }
     }
     return kNoNode;
+}
+
+std::vector<NodeId> PageTree::styleAndLinkElements() const {
+    std::vector<NodeId> out;
+    for (const NodeId id : m_styleAndLinks) {
+        if (!isAttached(id) || m_nodes[id].kind != NodeKind::Element) {
+            continue;
+        }
+        const std::string_view name = text(nameOf(m_nodes[id]));
+        if (namesEqual(name, "style") || namesEqual(name, "link")) {
+            out.push_back(id);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (!out.empty() && out.back() >= m_parsedNodes) {
+        std::sort(out.begin(), out.end(), [this](NodeId a, NodeId b) { return precedes(a, b); });
+    }
+    return out;
+}
+
+bool PageTree::precedes(NodeId a, NodeId b) const {
+    if (a < m_parsedNodes && b < m_parsedNodes) {
+        return a < b;
+    }
+    const auto pathOf = [this](NodeId id) {
+        std::vector<NodeId> path; // from the root down to id
+        for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
+            path.push_back(at);
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    const std::vector<NodeId> pa = pathOf(a);
+    const std::vector<NodeId> pb = pathOf(b);
+    std::size_t depth = 0;
+    while (depth < pa.size() && depth < pb.size() && pa[depth] == pb[depth]) {
+        ++depth;
+    }
+    if (depth == pa.size() || depth == pb.size()) {
+        return pa.size() < pb.size(); // an ancestor comes before its descendants
+    }
+    NodeId x = pa[depth];
+    NodeId y = pb[depth];
+    if (x < m_parsedNodes && y < m_parsedNodes) {
+        return x < y;
+    }
+    // Siblings, one of them inserted: walk on from both at once, so that the
+    // cost is the distance between them (or from the later one to the end),
+    // not the number of children.
+    const NodeId from = x;
+    const NodeId to = y;
+    while (true) {
+        x = m_nodes[x].nextSibling;
+        if (x == to) {
+            return true;
+        }
+        if (x == kNoNode) {
+            return false;
+        }
+        y = m_nodes[y].nextSibling;
+        if (y == from) {
+            return false;
+        }
+        if (y == kNoNode) {
+            return true;
+        }
+    }
 }
 
 } // namespace tp::tree
