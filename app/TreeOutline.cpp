@@ -15,13 +15,29 @@ bool IsWanted(std::string_view name, const std::vector<std::string>* attributeNa
                        [&](const std::string& wanted) { return EqualsIgnoringCase(wanted, name); });
 }
 
-// Whether a tag name is one of tagNames (every name is, without them).
-bool IsWantedTag(std::string_view name, const std::vector<std::string>* tagNames) {
+// Whether a tag-like node's name is one of tagNames (every name is, without
+// them). Elements and directives keep their name's size in their record, which
+// rules out most names without reading them.
+bool IsWantedTag(const tp::tree::PageTree& tree, tp::tree::NodeId id,
+                 const std::vector<std::string>* tagNames) {
     if (!tagNames)
         return true;
-    return std::any_of(tagNames->begin(), tagNames->end(), [&](const std::string& wanted) {
-        return wanted.size() == name.size() && EqualsIgnoringCase(wanted, name);
-    });
+    const tp::tree::Node& node = tree.node(id);
+    const bool sized =
+        node.kind == tp::tree::NodeKind::Element || node.kind == tp::tree::NodeKind::JspDirective;
+    std::string_view name;
+    bool read = false;
+    for (const std::string& wanted : *tagNames) {
+        if (sized && wanted.size() != node.nameSize)
+            continue;
+        if (!read) {
+            name = tree.tagName(id);
+            read = true;
+        }
+        if (EqualsIgnoringCase(wanted, name))
+            return true;
+    }
+    return false;
 }
 
 // One walk in document order with a stack of the open ancestors, no recursion.
@@ -55,8 +71,7 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
         const tp::tree::Node& node = tree.node(at);
         Open open{at, ancestors.empty() ? -1 : ancestors.back().enclosing, -1,
                   std::max(node.startTag.end, node.endTag.end)};
-        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag &&
-            IsWantedTag(tree.tagName(at), tagNames)) {
+        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag && IsWantedTag(tree, at, tagNames)) {
             PageElement element;
             element.tagName = tree.tagName(at);
             element.parent = open.enclosing;
