@@ -12,6 +12,7 @@
 #include "host/tree/LargeArrayAllocator.h"
 #include "host/tree/Node.h"
 #include "host/tree/PageParser.h"
+#include "host/tree/SourceText.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ public:
     // the same way. Pages of 2 GiB and more are not supported (spans are 32-bit
     // and edits add text after the page); the constructor throws
     // std::length_error for them.
-    explicit PageTree(std::string text, Markup markup = Markup::Jsp);
+    explicit PageTree(SourceText text, Markup markup = Markup::Jsp);
+    explicit PageTree(std::string text, Markup markup = Markup::Jsp)
+        : PageTree(SourceText(std::move(text)), markup) {}
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
     PageTree(PageTree&&) noexcept = default;
@@ -145,7 +148,7 @@ public:
     [[nodiscard]] bool isEdited() const { return m_edited; }
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
-    [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
+    [[nodiscard]] std::string_view sourceText() const { return m_source.view(); } // as parsed
     [[nodiscard]] Markup markup() const { return m_markup; }
     // Bytes the tree uses: page text, added text, nodes, attributes, line table,
     // the noted STYLE and LINK elements (room reserved for nodes but never
@@ -212,7 +215,7 @@ private:
     // Whether attached node a comes before attached node b in document order.
     [[nodiscard]] bool precedes(NodeId a, NodeId b) const;
 
-    std::string m_source;
+    SourceText m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
     NodeArray m_nodes;
