@@ -149,6 +149,38 @@ TEST(TreeOutlineTest, VisitWithTagNamesPassesOverOtherElements) {
     EXPECT_EQ(seen, (std::vector<std::string>{"div", "div/p", "div/P", "p"}));
 }
 
+// An edited tree gives the outline of the page it saves: inserted nodes in
+// their place, removed ones gone, the same nesting.
+TEST(TreeOutlineTest, EditedTreeGivesTheOutlineOfItsSavedPage) {
+    const auto shape = [](const PageOutline& outline) {
+        std::string text;
+        for (const PageElement& element : outline.Elements())
+            text += std::string(element.tagName) + "^" + std::to_string(element.parent) + " ";
+        return text;
+    };
+    tp::tree::PageTree tree{std::string("<body><div><p>a<p>b</div><ul><li>x<li>y</ul><br></body>")};
+    EXPECT_EQ(shape(BuildOutline(tree)), "body^-1 div^0 p^1 p^1 ul^0 li^4 li^4 br^0 ");
+    ASSERT_NE(tree.insertMarkup(tree.findAll("ul").front(), tp::tree::InsertWhere::BeforeBegin,
+                                "<table><tr><td><p>c</table>"),
+              tp::tree::kNoNode);
+    ASSERT_TRUE(tree.removeNode(tree.findAll("li").front()));
+    ASSERT_NE(tree.insertMarkup(tree.findAll("li").front(), tp::tree::InsertWhere::AfterBegin, "<b>z</b>"),
+              tp::tree::kNoNode);
+    const tp::tree::PageTree saved{tree.save()};
+    EXPECT_EQ(shape(BuildOutline(tree)), shape(BuildOutline(saved)));
+    EXPECT_EQ(shape(BuildOutline(tree)), "body^-1 div^0 p^1 p^1 table^0 tr^4 td^5 p^6 ul^0 li^8 b^9 br^0 ");
+    const std::vector<std::string> tagNames = {"body", "p", "li"};
+    const tp::tree::PageTree* const walkedTrees[] = {&tree, &saved};
+    for (const tp::tree::PageTree* walked : walkedTrees) {
+        std::vector<std::string> seen;
+        VisitOutline(*walked, nullptr, &tagNames, [&](const PageOutline& outline, std::size_t index) {
+            seen.push_back(std::string(outline[index].tagName) + "^" + std::to_string(outline[index].parent));
+            return true;
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"body^-1", "p^0", "p^0", "p^0", "li^0"}));
+    }
+}
+
 TEST(TreeOutlineTest, DeepNestingIsWalkedWithoutRecursion) {
     constexpr int kDepth = 100000;
     std::string page;
