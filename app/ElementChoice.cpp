@@ -13,18 +13,22 @@ namespace tagprops::app {
 namespace {
 
 // The walk keeps only the open elements and the attributes the selector reads,
-// and with :nth(N) it stops at the N-th match; the line index is built only
-// when a message names lines.
+// and with :nth(N) it stops at the N-th match; when every step of the selector
+// names a tag, elements of other names are passed over (they can neither match
+// nor be the ancestor a step looks for). The line index is built only when a
+// message names lines.
 ElementChoice ChooseBySelector(const std::string& text, const tp::tree::PageTree& tree) {
     std::string error;
     auto selector = Selector::Parse(text, error);
     if (!selector)
         return {std::nullopt, "bad selector \"" + text + "\": " + error};
     const std::vector<std::string> names = selector->AttributeNames();
+    const std::optional<std::vector<std::string>> tagNames = selector->TagNames();
+    const std::vector<std::string>* onlyTags = tagNames ? &*tagNames : nullptr;
     const std::size_t enough = selector->Nth() ? static_cast<std::size_t>(*selector->Nth()) : SIZE_MAX;
     std::vector<std::size_t> nodes;
     std::vector<std::size_t> begins;
-    VisitOutline(tree, &names, [&](const PageOutline& outline, std::size_t index) {
+    VisitOutline(tree, &names, onlyTags, [&](const PageOutline& outline, std::size_t index) {
         if (selector->MatchesAt(outline, index)) {
             nodes.push_back(outline[index].node);
             begins.push_back(outline[index].begin);

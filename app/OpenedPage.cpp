@@ -24,6 +24,15 @@ bool IsJspPage(const std::string& page) {
     return extension == ".jsp" || extension == ".jspf";
 }
 
+namespace {
+
+// Show and a run that prints its diff only look at the page: nothing they do saves it.
+bool OnlyLooksAtThePage(const Options& options) {
+    return options.command == Command::Show || (options.command == Command::Run && options.diff);
+}
+
+} // namespace
+
 OpenedPage::OpenedPage() = default;
 
 OpenedPage::~OpenedPage() {
@@ -50,18 +59,38 @@ std::optional<Failure> OpenedPage::Open(const Options& options) {
 std::optional<Failure> OpenedPage::Read(const Options& options) {
     tp::styles::RegisterStyleEditorClass();
     CDesignDocument::RegisterDocumentClass();
-    tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
-    if (!page.result)
-        return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
-    m_stamp = page.stamp;
     bool jsp = options.target ? *options.target == "jsp" : IsJspPage(options.page);
     tp::tree::Markup markup = jsp ? tp::tree::Markup::Jsp : tp::tree::Markup::Html;
-    tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(page.text), markup);
-    if (!decoded.result)
-        return Failure{kExitFileError,
-                       "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
-    m_encoding = decoded.encoding;
-    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(decoded.text), fs::path(options.page), markup);
+    std::optional<tp::tree::SourceText> text;
+    std::string bytes; // to be decoded
+    m_viewOnly = OnlyLooksAtThePage(options);
+    if (m_viewOnly) {
+        // A large page is mapped, not copied; in an encoding other than UTF-8 it is decoded as usual.
+        tp::doc::PageView view = tp::doc::PageFile::View(options.page);
+        if (!view.result)
+            return Failure{kExitFileError, "tagprops: " + view.result.Reason()};
+        if (std::optional<tp::doc::PageEncoding> same = tp::doc::PageEncoding::Unchanged(view.bytes.view(), markup)) {
+            m_encoding = std::move(*same);
+            text = std::move(view.bytes);
+        } else {
+            bytes = std::string(view.bytes.view());
+        }
+    } else {
+        tp::doc::PageText page = tp::doc::PageFile::Read(options.page);
+        if (!page.result)
+            return Failure{kExitFileError, "tagprops: " + page.result.Reason()};
+        m_stamp = page.stamp;
+        bytes = std::move(page.text);
+    }
+    if (!text) {
+        tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(bytes), markup);
+        if (!decoded.result)
+            return Failure{kExitFileError,
+                           "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
+        m_encoding = decoded.encoding;
+        text = std::move(decoded.text);
+    }
+    m_doc = com::MakeComObject<CQXHTMLDoc>(std::move(*text), fs::path(options.page), markup);
     tp::doc::HostContext::SetCurrentDocument(m_doc.Get());
     tp::doc::HostContext::SetTargetType(jsp ? tp::doc::kJspTarget : "");
     if (options.site)
@@ -100,6 +129,9 @@ bool OpenedPage::Changed() const {
 std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite) {
     m_changedOnDisk = false;
     m_saveNotes.clear();
+    if (m_viewOnly)
+        return Failure{kExitFileError, "tagprops: Cannot save \"" + path +
+                                           "\": the page was opened only to be looked at. The page was not changed."};
     std::string text = CurrentText();
     tp::doc::EncodedPage encoded = m_encoding.Encode(text);
     if (!encoded.result)

@@ -61,6 +61,8 @@ private:
     unsigned m_node = 0;
     tp::doc::PageEncoding m_encoding;
     tp::doc::FileStamp m_stamp;
+    // Read only to be looked at (mapped when large, not stamped): never saved.
+    bool m_viewOnly = false;
     // The tag libraries of the page that could not be read, by prefix.
     std::vector<tp::taglib::LibraryNote> m_libraryNotes;
     bool m_changedOnDisk = false;

@@ -2,22 +2,6 @@
 
 namespace tagprops::app {
 
-namespace {
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-} // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 std::size_t PageOutline::Add(PageElement element, std::initializer_list<Attribute> attributes) {
     element.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
     element.attributeCount = 0;

@@ -5,6 +5,8 @@
 // and values are views into the page text (or into literals, in tests): the
 // outline is valid while the text it was built from is unchanged.
 
+#include "platform/text/Ascii.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -54,6 +56,10 @@ private:
     std::vector<Attribute> m_attributes;
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Tag and attribute names compare ignoring ASCII case; inline, as a selector's
+// walk compares a name for every element it passes.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return tp::ascii::EqualsNoCase(a, b);
+}
 
 } // namespace tagprops::app

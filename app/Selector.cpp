@@ -253,6 +253,16 @@ std::vector<std::string> Selector::AttributeNames() const {
     return names;
 }
 
+std::optional<std::vector<std::string>> Selector::TagNames() const {
+    std::vector<std::string> names;
+    for (const CompoundSelector& compound : m_chain) {
+        if (compound.tagName.empty())
+            return std::nullopt;
+        names.push_back(compound.tagName);
+    }
+    return names;
+}
+
 SelectionResult ChooseMatch(const Selector& selector, std::string_view text,
                             const std::vector<std::size_t>& matchBegins, const LineIndex& lines) {
     const std::size_t count = matchBegins.size();

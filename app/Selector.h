@@ -39,6 +39,10 @@ public:
     // The attribute names the chain reads ("id" and "class" included when it
     // names ids or classes), so that an outline needs to hold only these.
     std::vector<std::string> AttributeNames() const;
+    // The tag names of the chain's steps, when every step names one: only
+    // elements of these names can match a step, so an outline for the chain
+    // needs to hold no other. nullopt when a step matches any tag.
+    std::optional<std::vector<std::string>> TagNames() const;
 
     // Every element the chain matches, in document order (:nth not applied).
     std::vector<std::size_t> MatchAll(const PageOutline& outline) const;

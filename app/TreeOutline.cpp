@@ -15,18 +15,44 @@ bool IsWanted(std::string_view name, const std::vector<std::string>* attributeNa
                        [&](const std::string& wanted) { return EqualsIgnoringCase(wanted, name); });
 }
 
+// Whether a tag-like node's name is one of tagNames (every name is, without
+// them). Elements and directives keep their name's size in their record, which
+// rules out most names without reading them.
+bool IsWantedTag(const tp::tree::PageTree& tree, tp::tree::NodeId id,
+                 const std::vector<std::string>* tagNames) {
+    if (!tagNames)
+        return true;
+    const tp::tree::Node& node = tree.node(id);
+    const bool sized =
+        node.kind == tp::tree::NodeKind::Element || node.kind == tp::tree::NodeKind::JspDirective;
+    std::string_view name;
+    bool read = false;
+    for (const std::string& wanted : *tagNames) {
+        if (sized && wanted.size() != node.nameSize)
+            continue;
+        if (!read) {
+            name = tree.tagName(id);
+            read = true;
+        }
+        if (EqualsIgnoringCase(wanted, name))
+            return true;
+    }
+    return false;
+}
+
 // One walk in document order with a stack of the open ancestors, no recursion.
-// Each tag-like node is added to the outline (enter(index) says whether to go
-// on); leave(index, end) is called when the walk leaves it, with the end of its
-// subtree, known only then.
-template <typename Enter, typename Leave>
+// Each tag-like node (of tagNames, when given) is added to the outline
+// (enter(index) says whether to go on); leave(index, end) is called when the
+// walk leaves it, with the end of its subtree, known only then (kEnds: a walk
+// whose leave needs no end does not work them out).
+template <bool kEnds, typename Enter, typename Leave>
 void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
-              PageOutline& outline, Enter enter, Leave leave) {
+              const std::vector<std::string>* tagNames, PageOutline& outline, Enter enter, Leave leave) {
     using tp::tree::kNoNode;
     using tp::tree::NodeId;
 
     struct Open {
-        NodeId id;
+        NodeId next;   // the node's next sibling, read once: going back up reads no node again
         int enclosing; // outline index of the nearest tag-like node, this one included; -1 for none
         int index;     // this node's outline index, -1 when it has none
         std::uint32_t end;
@@ -37,16 +63,18 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
     auto close = [&](const Open& open) {
         if (open.index >= 0)
             leave(static_cast<std::size_t>(open.index), open.end);
-        if (!ancestors.empty())
+        if (kEnds && !ancestors.empty())
             ancestors.back().end = std::max(ancestors.back().end, open.end);
     };
 
     NodeId at = tree.firstChild(tree.root());
     while (at != kNoNode) {
         const tp::tree::Node& node = tree.node(at);
-        Open open{at, ancestors.empty() ? -1 : ancestors.back().enclosing, -1,
+        Open open{node.nextSibling, ancestors.empty() ? -1 : ancestors.back().enclosing, -1,
                   std::max(node.startTag.end, node.endTag.end)};
-        if (tree.isTag(at) && node.kind != tp::tree::NodeKind::EndTag) {
+        const bool tagLike = node.kind != tp::tree::NodeKind::Document &&
+                             node.kind != tp::tree::NodeKind::Text && node.kind != tp::tree::NodeKind::EndTag;
+        if (tagLike && IsWantedTag(tree, at, tagNames)) {
             PageElement element;
             element.tagName = tree.tagName(at);
             element.parent = open.enclosing;
@@ -73,7 +101,7 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
             const Open done = ancestors.back();
             ancestors.pop_back();
             close(done);
-            at = tree.nextSibling(done.id);
+            at = done.next;
         }
     }
 }
@@ -82,17 +110,18 @@ void WalkTags(const tp::tree::PageTree& tree, const std::vector<std::string>* at
 
 PageOutline BuildOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames) {
     PageOutline outline;
-    WalkTags(
-        tree, attributeNames, outline, [](std::size_t) { return true; },
+    WalkTags<true>(
+        tree, attributeNames, nullptr, outline, [](std::size_t) { return true; },
         [&](std::size_t index, std::size_t end) { outline.SetEnd(index, end); });
     return outline;
 }
 
 void VisitOutline(const tp::tree::PageTree& tree, const std::vector<std::string>* attributeNames,
+                  const std::vector<std::string>* tagNames,
                   const std::function<bool(const PageOutline&, std::size_t)>& visit) {
     PageOutline outline;
-    WalkTags(
-        tree, attributeNames, outline, [&](std::size_t index) { return visit(outline, index); },
+    WalkTags<false>(
+        tree, attributeNames, tagNames, outline, [&](std::size_t index) { return visit(outline, index); },
         [&](std::size_t index, std::size_t) { outline.Truncate(index); });
 }
 

@@ -125,13 +125,13 @@ double CpuSeconds(const struct rusage& usage) {
 constexpr const char* kLaunch = "--launch";
 constexpr const char* kReadAndParse = "--read-and-parse";
 
-// This program started afresh with --read-and-parse PAGE: reads the page as the
-// program does and parses it, nothing more.
+// This program started afresh with --read-and-parse PAGE: reads the page as
+// `show` does (a large page mapped, not copied) and parses it, nothing more.
 int ReadAndParse(const char* path) {
-    tp::doc::PageText page = tp::doc::PageFile::Read(path);
+    tp::doc::PageView page = tp::doc::PageFile::View(path);
     if (!page.result)
         return 1;
-    const tp::tree::PageTree tree{std::move(page.text), tp::tree::Markup::Html};
+    const tp::tree::PageTree tree{std::move(page.bytes), tp::tree::Markup::Html};
     benchmark::DoNotOptimize(tree.nodeCount());
     return 0;
 }

@@ -545,16 +545,9 @@ bool DesignModel::setCssText(NodeId id, std::string_view text) {
 void DesignModel::forEachStyleSheet(
     const std::function<void(NodeId owner, std::string href, std::string text)>& visit) const {
     std::unordered_map<std::string, std::string> linked; // file -> its text ("" when it cannot be read)
-    for (NodeId id = m_tree->root(); id != kNoNode; id = m_tree->nextInOrder(id)) {
-        // Only STYLE and LINK are looked at: the name's length and first letter rule out nearly every
-        // other node before the names are compared.
-        const tree::Node& node = m_tree->node(id);
-        if (node.kind != NodeKind::Element || (node.nameSize != 5 && node.nameSize != 4))
-            continue;
+    // The tree lists its STYLE and LINK elements in document order: no walk over the page.
+    for (const NodeId id : m_tree->styleAndLinkElements()) {
         const std::string_view name = m_tree->tagName(id);
-        const char first = tp::ascii::ToLower(name.front());
-        if (first != 's' && first != 'l')
-            continue;
         if (namesEqual(name, "style")) {
             visit(id, std::string(), m_tree->innerSource(id));
             continue;

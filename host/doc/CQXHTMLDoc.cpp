@@ -86,7 +86,7 @@ template <class T> HRESULT CopyOut(const CComPtr<T>& object, T** ppOut) {
 
 } // namespace
 
-CQXHTMLDoc::CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup)
+CQXHTMLDoc::CQXHTMLDoc(tp::tree::SourceText text, std::filesystem::path path, tp::tree::Markup markup)
     : m_treeExpert(com::MakeComObject<CQXHtmlTreeExpert>()), m_path(std::move(path)) {
     // The tree keeps the text as read: until the first save it is the file's text too.
     m_treeExpert->Fill(std::move(text), &CQXTagService::Instance()->TagList(), markup);
@@ -173,7 +173,7 @@ HRESULT CQXHTMLDoc::GetModified(BOOL* pbModified) {
 HRESULT CQXHTMLDoc::GetText(BSTR* pText, BOOL bCurrent) {
     if (!pText)
         return E_POINTER;
-    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : std::string_view(FileText()));
+    *pText = com::AllocBstr(bCurrent ? std::string_view(CurrentText()) : FileText());
     return S_OK;
 }
 
@@ -291,8 +291,8 @@ HRESULT CQXHTMLDoc::RollbackEditPass() {
     return S_OK;
 }
 
-const std::string& CQXHTMLDoc::FileText() const {
-    return m_savedText ? *m_savedText : m_tree->sourceText();
+std::string_view CQXHTMLDoc::FileText() const {
+    return m_savedText ? std::string_view(*m_savedText) : m_tree->sourceText();
 }
 
 void CQXHTMLDoc::NoteSaved(std::string savedText) {

@@ -25,7 +25,7 @@ public:
     // Parses the text as the page's tree, with the tag-definition service's tag
     // list; the text is what was read from path, read as markup of that kind.
     // The server language starts as the page declares it.
-    CQXHTMLDoc(std::string text, std::filesystem::path path, tp::tree::Markup markup = tp::tree::Markup::Jsp);
+    CQXHTMLDoc(tp::tree::SourceText text, std::filesystem::path path, tp::tree::Markup markup = tp::tree::Markup::Jsp);
     ~CQXHTMLDoc() override;
 
     HRESULT SetModified(BOOL bModified) override;
@@ -56,7 +56,7 @@ public:
     // The page text now: the tree saved to text.
     std::string CurrentText() const { return m_tree->save(); }
     // The text last read from or saved to the file.
-    const std::string& FileText() const;
+    std::string_view FileText() const;
     // After a successful save of CurrentText(): the file now holds it.
     void NoteSaved(std::string savedText);
 

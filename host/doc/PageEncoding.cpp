@@ -327,14 +327,29 @@ std::string PageEncoding::DeclaredName(std::string_view bytes, tree::Markup mark
     return MetaDeclaration(bytes);
 }
 
+std::optional<PageEncoding> PageEncoding::Unchanged(std::string_view bytes, tree::Markup markup) {
+    PageEncoding encoding;
+    encoding.m_markup = markup;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return encoding;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+        return std::nullopt;
+    Resolved resolved = Resolve(DeclaredName(bytes, markup));
+    if (resolved.kind != Kind::Utf8)
+        return std::nullopt;
+    encoding.m_name = resolved.name;
+    return encoding;
+}
+
 DecodedPage PageEncoding::Decode(std::string bytes, tree::Markup markup) {
     DecodedPage page;
-    page.encoding.m_markup = markup;
-    std::string_view view = bytes;
-    if (view.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (std::optional<PageEncoding> same = Unchanged(bytes, markup)) {
+        page.encoding = std::move(*same);
         page.text = std::move(bytes);
         return page;
     }
+    page.encoding.m_markup = markup;
+    std::string_view view = bytes;
     if (view.substr(0, 2) == "\xFF\xFE" || view.substr(0, 2) == "\xFE\xFF") {
         page.encoding.m_kind = view[0] == '\xFF' ? Kind::Utf16LE : Kind::Utf16BE;
         page.encoding.m_name = view[0] == '\xFF' ? "UTF-16LE" : "UTF-16BE";
@@ -352,10 +367,6 @@ DecodedPage PageEncoding::Decode(std::string bytes, tree::Markup markup) {
         }
         page.encoding.m_kind = *resolved.kind;
         page.encoding.m_name = resolved.name;
-        if (page.encoding.m_kind == Kind::Utf8) {
-            page.text = std::move(bytes);
-            return page;
-        }
         Converter from("UTF-8", resolved.name);
         if (!from.Convert(view, page.text, KeepByte)) {
             page.result = Refused("its bytes cannot be read as " + resolved.name);

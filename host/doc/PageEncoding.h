@@ -17,6 +17,7 @@
 #include "host/doc/PageFile.h"
 #include "host/tree/Node.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
     // its page directive: in an HTML page "<%@" is text.
     [[nodiscard("a page in an encoding that cannot be handled has no text")]] static DecodedPage
     Decode(std::string bytes, tree::Markup markup = tree::Markup::Jsp);
+    // The page's encoding when its text is its bytes unchanged (UTF-8, with
+    // or without a byte-order mark, declared or not), so that they need no
+    // decoding; nullopt for every other encoding.
+    static std::optional<PageEncoding> Unchanged(std::string_view bytes, tree::Markup markup = tree::Markup::Jsp);
 
     // The bytes to save for the page's text. The text's own declaration is
     // read again, so a page whose declared encoding was changed is saved in the

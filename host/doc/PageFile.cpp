@@ -1,5 +1,7 @@
 #include "host/doc/PageFile.h"
 
+#include "host/doc/MappedFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -247,75 +249,108 @@ void PageFile::SetBeforeChangeCheckForTesting(std::function<void(const std::file
     BeforeChangeCheck() = std::move(hook);
 }
 
-PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
-    PageText page;
-    // Non-blocking, so that a FIFO given as the page cannot hang the program.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+namespace {
+
+// Opens a page file for reading; a failure carries the sentence for the user.
+FileResult OpenForReading(const std::filesystem::path& path, std::size_t maxBytes, FileDescriptor& fd,
+                          struct stat& info) {
     if (!fd.Valid()) {
         int error = errno;
         if (error == ENOENT)
-            page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": the file does not exist.");
-        else
-            page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": " + ErrnoText(error) + ".");
-        return page;
+            return FileResult::Failure("Cannot open " + Quoted(path) + ": the file does not exist.");
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": " + ErrnoText(error) + ".");
     }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        page.result = FileResult::Failure("Cannot read " + Quoted(path) + ": " + ErrnoText(errno) + ".");
-        return page;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": it is a directory, not a page.");
-        return page;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": it is not a regular file.");
-        return page;
-    }
-    auto size = static_cast<std::size_t>(info.st_size);
-    if (size > maxBytes) {
-        page.result =
-            FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (" + std::to_string(size) +
-                                " bytes; at most " + std::to_string(maxBytes) + " bytes can be edited).");
-        return page;
-    }
-    ReserveLargeBuffer(page.text, size);
-    page.text.resize(size);
+    if (::fstat(fd.Get(), &info) != 0)
+        return FileResult::Failure("Cannot read " + Quoted(path) + ": " + ErrnoText(errno) + ".");
+    if (S_ISDIR(info.st_mode))
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is a directory, not a page.");
+    if (!S_ISREG(info.st_mode))
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is not a regular file.");
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes)
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (" + std::to_string(size) +
+                                   " bytes; at most " + std::to_string(maxBytes) + " bytes can be edited).");
+    return FileResult::Success();
+}
+
+// Reads the opened file whole into text; size is what it measured when opened.
+FileResult ReadOpened(int fd, const std::filesystem::path& path, std::size_t size, std::size_t maxBytes,
+                      std::string& text) {
+    ReserveLargeBuffer(text, size);
+    text.resize(size);
     std::size_t filled = 0;
     // The file may change size while it is read; read to its end but never past
     // the limit. Once the size it had is read, a small probe asks whether more
     // came, so that the usual end of file costs no larger buffer.
     for (;;) {
         char probe[4096];
-        const bool probing = filled == page.text.size();
-        char* into = probing ? probe : page.text.data() + filled;
-        const std::size_t room = probing ? sizeof probe : page.text.size() - filled;
-        ssize_t got = ::read(fd.Get(), into, room);
+        const bool probing = filled == text.size();
+        char* into = probing ? probe : text.data() + filled;
+        const std::size_t room = probing ? sizeof probe : text.size() - filled;
+        ssize_t got = ::read(fd, into, room);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            page.result = FileResult::Failure("Cannot read " + Quoted(path) + ": " + ErrnoText(errno) + ".");
-            page.text.clear();
-            return page;
+            text.clear();
+            return FileResult::Failure("Cannot read " + Quoted(path) + ": " + ErrnoText(errno) + ".");
         }
         if (got == 0)
             break;
         if (probing)
-            page.text.append(probe, static_cast<std::size_t>(got));
+            text.append(probe, static_cast<std::size_t>(got));
         filled += static_cast<std::size_t>(got);
         if (filled > maxBytes)
             break;
     }
     if (filled > maxBytes) {
-        page.result = FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (at most " +
-                                          std::to_string(maxBytes) + " bytes can be edited).");
-        page.text.clear();
-        return page;
+        text.clear();
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (at most " +
+                                   std::to_string(maxBytes) + " bytes can be edited).");
     }
-    page.text.resize(filled);
+    text.resize(filled);
+    return FileResult::Success();
+}
+
+// Pages from this size on are mapped when they are only looked at; smaller
+// ones are read (a mapping costs more to set up than a small copy).
+constexpr std::size_t kMapFrom = std::size_t{4} << 20;
+
+} // namespace
+
+PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+    PageText page;
+    // Non-blocking, so that a FIFO given as the page cannot hang the program.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    page.result = OpenForReading(path, maxBytes, fd, info);
+    if (!page.result)
+        return page;
+    page.result = ReadOpened(fd.Get(), path, static_cast<std::size_t>(info.st_size), maxBytes, page.text);
+    if (!page.result)
+        return page;
     // Stamped after the read, so a write racing the read shows as a change later.
     if (::fstat(fd.Get(), &info) == 0)
         page.stamp = StampOf(info, page.text);
+    return page;
+}
+
+PageView PageFile::View(const std::filesystem::path& path, std::size_t maxBytes) {
+    PageView page;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    page.result = OpenForReading(path, maxBytes, fd, info);
+    if (!page.result)
+        return page;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size >= kMapFrom) {
+        if (std::shared_ptr<const MappedFile> mapped = MappedFile::Map(fd.Get(), size, path)) {
+            page.bytes = tree::SourceText(mapped->Bytes(), mapped);
+            return page;
+        }
+    }
+    std::string text;
+    page.result = ReadOpened(fd.Get(), path, size, maxBytes, text);
+    page.bytes = std::move(text);
     return page;
 }
 

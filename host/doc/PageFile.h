@@ -10,6 +10,8 @@
 // not write, or one that changed on disk since it was read, is refused. Every
 // failure says why and leaves the old page as it was.
 
+#include "host/tree/SourceText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -68,6 +70,12 @@ struct [[nodiscard]] PageText {
     FileStamp stamp;
 };
 
+// A page read only to be looked at: nothing read this way is ever saved.
+struct [[nodiscard]] PageView {
+    FileResult result = FileResult::Success();
+    tree::SourceText bytes;
+};
+
 // Pages larger than this are refused rather than read.
 inline constexpr std::size_t kMaxPageBytes = std::size_t{1} << 30;
 
@@ -75,6 +83,11 @@ class PageFile {
 public:
     [[nodiscard("a page that could not be read has no text")]] static PageText
     Read(const std::filesystem::path& path, std::size_t maxBytes = kMaxPageBytes);
+    // Reads a page only to look at it: a large page is mapped rather than
+    // copied (see MappedFile for what that means while the process runs), and
+    // no stamp is taken, since nothing read this way may be saved.
+    [[nodiscard("a page that could not be read has no text")]] static PageView
+    View(const std::filesystem::path& path, std::size_t maxBytes = kMaxPageBytes);
 
     // Saves text as the file's new contents. With opened, the save is refused
     // (and nothing written) when the file is no longer what opened describes;

@@ -26,7 +26,7 @@ CQXHtmlTreeExpert* CQXHtmlTreeExpert::FromInterface(IUnknown* tree) {
     return dynamic_cast<CQXHtmlTreeExpert*>(expert.Get());
 }
 
-bool CQXHtmlTreeExpert::Fill(std::string text, IQXTagList* tagList, tp::tree::Markup markup) {
+bool CQXHtmlTreeExpert::Fill(tp::tree::SourceText text, IQXTagList* tagList, tp::tree::Markup markup) {
     if (m_state->tree) {
         return false;
     }

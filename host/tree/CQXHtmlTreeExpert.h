@@ -3,6 +3,7 @@
 // The IQXHtmlTreeExpert of one parsed page (empty until the parser fills it).
 
 #include "host/tree/IQXHtmlTreeExpert.h"
+#include "host/tree/SourceText.h"
 #include "host/tree/TreeState.h"
 
 #include <string>
@@ -15,7 +16,7 @@ public:
     static CQXHtmlTreeExpert* FromInterface(IUnknown* tree);
 
     // Parses the page into this tree; false when it was filled already.
-    bool Fill(std::string text, IQXTagList* tagList, tp::tree::Markup markup = tp::tree::Markup::Jsp);
+    bool Fill(tp::tree::SourceText text, IQXTagList* tagList, tp::tree::Markup markup = tp::tree::Markup::Jsp);
     bool IsFilled() const { return m_state->tree != nullptr; }
     // The page tree, for the host's own code (null before filling).
     tp::tree::PageTree* Tree() const { return m_state->tree.get(); }

@@ -616,6 +616,7 @@ private:
         closeImplied(cls, lt);
 
         const NodeId id = newNode(NodeKind::Element, current());
+        noteStyleOrLink(id, key);
         m_nodes[id].nameSize = static_cast<std::uint32_t>(ne - lt - 1);
         const std::size_t end = parseAttributes(id, ne, false);
         Node& node = m_nodes[id];
@@ -826,6 +827,19 @@ private:
     NodeId m_nextId;                               // the id of the next node appended
     bool m_terminated = false;                     // the last tag parsed ended in ">" (or "%>")
     bool m_selfClosing = false;                    // ... and in "/>"
+
+    // --- STYLE and LINK elements, noted for PageTree::styleAndLinkElements ---
+public:
+    void noteStyleAndLinksIn(std::vector<NodeId>& list) { m_styleAndLinks = &list; }
+
+private:
+    void noteStyleOrLink(NodeId id, const NameKey& key) {
+        if ((key.size == 5 && key.key == constKey("style")) ||
+            (key.size == 4 && key.key == constKey("link"))) {
+            m_styleAndLinks->push_back(id);
+        }
+    }
+    std::vector<NodeId>* m_styleAndLinks = nullptr;
 };
 
 } // namespace
@@ -837,6 +851,7 @@ bool namesEqual(std::string_view a, std::string_view b) {
 void PageParser::parse(PageTree& tree, std::string_view text, std::uint32_t base, NodeId parent,
                        ParseMode mode) {
     Parser parser(tree.m_nodes, tree.m_attributes, text, base, parent, mode);
+    parser.noteStyleAndLinksIn(tree.m_styleAndLinks);
     parser.run();
 }
 

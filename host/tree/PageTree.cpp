@@ -176,7 +176,7 @@ WrittenValue writeValue(std::string_view value, char currentQuote, bool keepUnqu
 
 } // namespace
 
-PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)), m_markup(markup) {
+PageTree::PageTree(SourceText text, Markup markup) : m_source(std::move(text)), m_markup(markup) {
     if (m_source.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
         throw std::length_error("page too large for the page tree");
     }
@@ -192,7 +192,8 @@ PageTree::PageTree(std::string text, Markup markup) : m_source(std::move(text)),
     document.kind = NodeKind::Document;
     document.startTag = {0, 0};
     document.endTag = {m_sourceSize, m_sourceSize};
-    PageParser::parse(*this, m_source, 0, 0, parseMode(false));
+    PageParser::parse(*this, m_source.view(), 0, 0, parseMode(false));
+    m_parsedNodes = static_cast<std::uint32_t>(m_nodes.size());
 }
 
 ParseMode PageTree::parseMode(bool rawText) const {
@@ -203,7 +204,7 @@ std::string_view PageTree::text(Span span) const {
     if (span.begin >= m_sourceSize && span.end > m_sourceSize) {
         return std::string_view(m_added).substr(span.begin - m_sourceSize, span.size());
     }
-    return std::string_view(m_source).substr(span.begin, span.size());
+    return m_source.view().substr(span.begin, span.size());
 }
 
 NodeId PageTree::nextInOrder(NodeId id, NodeId within) const {
@@ -708,6 +709,9 @@ bool PageTree::renameTag(NodeId id, std::string_view name) {
         n.endTag = {base, static_cast<std::uint32_t>(base + end.size())};
     }
     writeStartTag(id, currentAttributes(id), name);
+    if (namesEqual(name, "style") || namesEqual(name, "link")) {
+        m_styleAndLinks.push_back(id);
+    }
     return true;
 }
 
@@ -938,7 +942,7 @@ void PageTree::serialize(NodeId top, bool inner, std::string& out) const {
 
 void PageTree::saveTo(std::string& out) const {
     if (!m_edited) {
-        out.append(m_source);
+        out.append(m_source.view());
         return;
     }
     serialize(root(), true, out);
@@ -946,7 +950,7 @@ void PageTree::saveTo(std::string& out) const {
 
 std::string PageTree::save() const {
     if (!m_edited) {
-        return m_source;
+        return std::string(m_source.view());
     }
     std::string out;
     out.reserve(m_source.size() + m_added.size());
@@ -955,8 +959,10 @@ std::string PageTree::save() const {
 }
 
 std::size_t PageTree::memoryUsage() const {
-    return m_source.capacity() + m_added.capacity() + m_nodes.size() * sizeof(Node) +
-           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t);
+    const std::size_t source = m_source.isKept() ? m_source.size() : m_source.ownedCapacity();
+    return source + m_added.capacity() + m_nodes.size() * sizeof(Node) +
+           m_attributes.size() * sizeof(Attribute) + m_lineStarts.capacity() * sizeof(std::uint32_t) +
+           m_styleAndLinks.capacity() * sizeof(NodeId);
 }
 
 std::string PageTree::innerSource(NodeId id) const {
@@ -994,7 +1000,8 @@ void PageTree::buildLineStarts() const {
     }
     // A line ends at LF, at CR LF, or at a lone CR (as old Mac files have it).
     m_lineStarts.push_back(0);
-    const char* s = m_source.data();
+    const std::string_view source = m_source.view();
+    const char* s = source.data();
     const std::size_t size = m_source.size();
     for (std::size_t i = 0; i < size; ++i) {
         if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == size || s[i + 1] != '\n'))) {
@@ -1028,7 +1035,7 @@ std::optional<std::uint32_t> PageTree::offsetAt(LineColumn position) const {
     if (position.line < m_lineStarts.size()) {
         // The line break is the line's last column: one byte, or two for CR LF.
         lineEnd = m_lineStarts[position.line] - 1;
-        if (lineEnd > start && m_source[lineEnd] == '\n' && m_source[lineEnd - 1] == '\r') {
+        if (lineEnd > start && m_source.view()[lineEnd] == '\n' && m_source.view()[lineEnd - 1] == '\r') {
             --lineEnd;
         }
     }
@@ -1077,6 +1084,74 @@ NodeId PageTree::htmlElement() const {
         }
     }
     return kNoNode;
+}
+
+std::vector<NodeId> PageTree::styleAndLinkElements() const {
+    std::vector<NodeId> out;
+    for (const NodeId id : m_styleAndLinks) {
+        if (!isAttached(id) || m_nodes[id].kind != NodeKind::Element) {
+            continue;
+        }
+        const std::string_view name = text(nameOf(m_nodes[id]));
+        if (namesEqual(name, "style") || namesEqual(name, "link")) {
+            out.push_back(id);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (!out.empty() && out.back() >= m_parsedNodes) {
+        std::sort(out.begin(), out.end(), [this](NodeId a, NodeId b) { return precedes(a, b); });
+    }
+    return out;
+}
+
+bool PageTree::precedes(NodeId a, NodeId b) const {
+    if (a < m_parsedNodes && b < m_parsedNodes) {
+        return a < b;
+    }
+    const auto pathOf = [this](NodeId id) {
+        std::vector<NodeId> path; // from the root down to id
+        for (NodeId at = id; at != kNoNode; at = m_nodes[at].parent) {
+            path.push_back(at);
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    const std::vector<NodeId> pa = pathOf(a);
+    const std::vector<NodeId> pb = pathOf(b);
+    std::size_t depth = 0;
+    while (depth < pa.size() && depth < pb.size() && pa[depth] == pb[depth]) {
+        ++depth;
+    }
+    if (depth == pa.size() || depth == pb.size()) {
+        return pa.size() < pb.size(); // an ancestor comes before its descendants
+    }
+    NodeId x = pa[depth];
+    NodeId y = pb[depth];
+    if (x < m_parsedNodes && y < m_parsedNodes) {
+        return x < y;
+    }
+    // Siblings, one of them inserted: walk on from both at once, so that the
+    // cost is the distance between them (or from the later one to the end),
+    // not the number of children.
+    const NodeId from = x;
+    const NodeId to = y;
+    while (true) {
+        x = m_nodes[x].nextSibling;
+        if (x == to) {
+            return true;
+        }
+        if (x == kNoNode) {
+            return false;
+        }
+        y = m_nodes[y].nextSibling;
+        if (y == from) {
+            return false;
+        }
+        if (y == kNoNode) {
+            return true;
+        }
+    }
 }
 
 } // namespace tp::tree

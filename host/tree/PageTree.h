@@ -12,6 +12,7 @@
 #include "host/tree/LargeArrayAllocator.h"
 #include "host/tree/Node.h"
 #include "host/tree/PageParser.h"
+#include "host/tree/SourceText.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ public:
     // the same way. Pages of 2 GiB and more are not supported (spans are 32-bit
     // and edits add text after the page); the constructor throws
     // std::length_error for them.
-    explicit PageTree(std::string text, Markup markup = Markup::Jsp);
+    explicit PageTree(SourceText text, Markup markup = Markup::Jsp);
+    explicit PageTree(std::string text, Markup markup = Markup::Jsp)
+        : PageTree(SourceText(std::move(text)), markup) {}
     PageTree(const PageTree&) = delete;
     PageTree& operator=(const PageTree&) = delete;
     PageTree(PageTree&&) noexcept = default;
@@ -145,10 +148,11 @@ public:
     [[nodiscard]] bool isEdited() const { return m_edited; }
     [[nodiscard]] std::string save() const;
     void saveTo(std::string& out) const;                                     // appends
-    [[nodiscard]] const std::string& sourceText() const { return m_source; } // as parsed
+    [[nodiscard]] std::string_view sourceText() const { return m_source.view(); } // as parsed
     [[nodiscard]] Markup markup() const { return m_markup; }
-    // Bytes the tree uses: page text, added text, nodes, attributes, line table
-    // (room reserved for nodes but never written costs address space only).
+    // Bytes the tree uses: page text, added text, nodes, attributes, line table,
+    // the noted STYLE and LINK elements (room reserved for nodes but never
+    // written costs address space only).
     [[nodiscard]] std::size_t memoryUsage() const;
 
     // --- positions in the parsed page -----------------------------------------
@@ -165,6 +169,11 @@ public:
     [[nodiscard]] std::vector<NodeId> findAll(std::string_view tagName) const;
     // The first HTML element, or kNoNode.
     [[nodiscard]] NodeId htmlElement() const;
+    // The attached STYLE and LINK elements (any case), in document order. The
+    // parser notes them as it creates them, for the page and for the markup
+    // edits insert, and renaming notes an element renamed to either: listing
+    // them costs their number, not a walk over the page.
+    [[nodiscard]] std::vector<NodeId> styleAndLinkElements() const;
 
 private:
     friend class PageParser;
@@ -203,14 +212,24 @@ private:
     [[nodiscard]] ParseMode parseMode(bool rawText) const;
     // The end of a start tag after its last attribute: blanks, "/", ">" or "%>".
     [[nodiscard]] Span tailOf(const Node& n) const;
+    // Whether attached node a comes before attached node b in document order.
+    [[nodiscard]] bool precedes(NodeId a, NodeId b) const;
 
-    std::string m_source;
+    SourceText m_source;
     std::uint32_t m_sourceSize = 0;
     std::string m_added; // text written by edits; offsets continue after the page text
     NodeArray m_nodes;
     AttributeArray m_attributes;
     mutable std::vector<std::uint32_t> m_lineStarts;         // built on first use
     std::unordered_map<NodeId, std::uint32_t> m_movedStarts; // parsed start offsets of rewritten start tags
+    // Every node that was a STYLE or LINK element when it was parsed or renamed,
+    // detached, renamed since or noted twice as it may be: the candidates of
+    // styleAndLinkElements.
+    std::vector<NodeId> m_styleAndLinks;
+    // The nodes of the page's own parse: their order of ids is document order
+    // for good, as edits never move them (they only detach them and insert new
+    // nodes).
+    std::uint32_t m_parsedNodes = 0;
 
     // An index of the attributes of one tag with many of them, so that reading
     // each of them by name or position is not a scan of all. Attribute records

@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"table.grid#t1 tr td p", nullptr, nullptr, 0, "matches 2 elements (lines 4, 4)"},
         ChoiceCase{"jsp:useBean#cart", nullptr, "jsp:useBean", 7, ""},
         ChoiceCase{"c:forEach b", nullptr, "b", 8, ""}, ChoiceCase{"[import]", nullptr, "%@", 6, ""},
+        // Where every step names a tag, the walk passes over other elements: the steps still reach the
+        // ancestors they name past them.
+        ChoiceCase{"TABLE TD:nth(3)", nullptr, "td", 4, ""}, ChoiceCase{"body b", nullptr, "b", 8, ""},
+        ChoiceCase{"%@", nullptr, "%@", 6, ""}, ChoiceCase{"html td p", nullptr, nullptr, 0, "(lines 4, 4)"},
+        ChoiceCase{"p td", nullptr, nullptr, 0, "matches no element"},
         ChoiceCase{"td", nullptr, nullptr, 0, "matches 3 elements (lines 3, 3, 4)"},
         ChoiceCase{"form", nullptr, nullptr, 0, "matches no element"},
         ChoiceCase{"td[", nullptr, nullptr, 0, "bad selector \"td[\""},
@@ -113,7 +118,7 @@ TEST(TreeOutlineTest, SpansCoverContentAndEndTags) {
 TEST(TreeOutlineTest, VisitSeesEachElementWithItsAncestorsOnly) {
     tp::tree::PageTree tree{std::string("<div><p>a<p>b<i>c</i></div><br>")};
     std::vector<std::string> seen;
-    VisitOutline(tree, nullptr, [&](const PageOutline& outline, std::size_t index) {
+    VisitOutline(tree, nullptr, nullptr, [&](const PageOutline& outline, std::size_t index) {
         std::string path(outline[index].tagName);
         for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
             path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
@@ -123,8 +128,57 @@ TEST(TreeOutlineTest, VisitSeesEachElementWithItsAncestorsOnly) {
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"div", "div/p", "div/p", "div/p/i", "br"}));
     int visits = 0;
-    VisitOutline(tree, nullptr, [&](const PageOutline&, std::size_t) { return ++visits < 2; });
+    VisitOutline(tree, nullptr, nullptr, [&](const PageOutline&, std::size_t) { return ++visits < 2; });
     EXPECT_EQ(visits, 2);
+}
+
+// With tag names, the walk shows only elements of those names, each with its
+// nearest ancestor of one of them as its parent.
+TEST(TreeOutlineTest, VisitWithTagNamesPassesOverOtherElements) {
+    tp::tree::PageTree tree{std::string("<div><p>a</p><i><P>b<b>c</b></P></i></div><br><p>e</p>")};
+    const std::vector<std::string> tagNames = {"p", "DIV"};
+    std::vector<std::string> seen;
+    VisitOutline(tree, nullptr, &tagNames, [&](const PageOutline& outline, std::size_t index) {
+        std::string path(outline[index].tagName);
+        for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
+            path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
+        EXPECT_EQ(index + 1, outline.Size()) << path;
+        seen.push_back(path);
+        return true;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"div", "div/p", "div/P", "p"}));
+}
+
+// An edited tree gives the outline of the page it saves: inserted nodes in
+// their place, removed ones gone, the same nesting.
+TEST(TreeOutlineTest, EditedTreeGivesTheOutlineOfItsSavedPage) {
+    const auto shape = [](const PageOutline& outline) {
+        std::string text;
+        for (const PageElement& element : outline.Elements())
+            text += std::string(element.tagName) + "^" + std::to_string(element.parent) + " ";
+        return text;
+    };
+    tp::tree::PageTree tree{std::string("<body><div><p>a<p>b</div><ul><li>x<li>y</ul><br></body>")};
+    EXPECT_EQ(shape(BuildOutline(tree)), "body^-1 div^0 p^1 p^1 ul^0 li^4 li^4 br^0 ");
+    ASSERT_NE(tree.insertMarkup(tree.findAll("ul").front(), tp::tree::InsertWhere::BeforeBegin,
+                                "<table><tr><td><p>c</table>"),
+              tp::tree::kNoNode);
+    ASSERT_TRUE(tree.removeNode(tree.findAll("li").front()));
+    ASSERT_NE(tree.insertMarkup(tree.findAll("li").front(), tp::tree::InsertWhere::AfterBegin, "<b>z</b>"),
+              tp::tree::kNoNode);
+    const tp::tree::PageTree saved{tree.save()};
+    EXPECT_EQ(shape(BuildOutline(tree)), shape(BuildOutline(saved)));
+    EXPECT_EQ(shape(BuildOutline(tree)), "body^-1 div^0 p^1 p^1 table^0 tr^4 td^5 p^6 ul^0 li^8 b^9 br^0 ");
+    const std::vector<std::string> tagNames = {"body", "p", "li"};
+    const tp::tree::PageTree* const walkedTrees[] = {&tree, &saved};
+    for (const tp::tree::PageTree* walked : walkedTrees) {
+        std::vector<std::string> seen;
+        VisitOutline(*walked, nullptr, &tagNames, [&](const PageOutline& outline, std::size_t index) {
+            seen.push_back(std::string(outline[index].tagName) + "^" + std::to_string(outline[index].parent));
+            return true;
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"body^-1", "p^0", "p^0", "p^0", "li^0"}));
+    }
 }
 
 TEST(TreeOutlineTest, DeepNestingIsWalkedWithoutRecursion) {

@@ -66,6 +66,7 @@ TEST_F(OpenedPageTest, FailuresCarryTheirExitCode) {
 
 TEST_F(OpenedPageTest, SavesOnlyWhatChangedAndKeepsTheRest) {
     Options options;
+    options.command = Command::Run;
     options.page = Write("s.html", "<P ID=x CLASS='a'>text</P>\r\n<!-- keep -->");
     options.select = "p";
     OpenedPage page;
@@ -81,6 +82,7 @@ TEST_F(OpenedPageTest, SavesOnlyWhatChangedAndKeepsTheRest) {
 
 TEST_F(OpenedPageTest, AFailedSaveSaysWhyAndKeepsTheFile) {
     Options options;
+    options.command = Command::Run;
     options.page = Write("f.html", "<p id=x>text</p>");
     OpenedPage page;
     ASSERT_FALSE(page.Open(options));
@@ -96,6 +98,7 @@ TEST_F(OpenedPageTest, AFailedSaveSaysWhyAndKeepsTheFile) {
 // save path's test hook is that program): nothing is saved, exit 1.
 TEST_F(OpenedPageTest, APageChangedOnDiskIsNotOverwritten) {
     Options options;
+    options.command = Command::Run;
     options.page = Write("c.html", "<p id=x>text</p>");
     OpenedPage page;
     ASSERT_FALSE(page.Open(options));
@@ -116,6 +119,42 @@ TEST_F(OpenedPageTest, APageChangedOnDiskIsNotOverwritten) {
     ASSERT_FALSE(page.Save(options.page, true));
     ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "id", "z"));
     ASSERT_FALSE(page.Save(options.page));
+}
+
+// Show and a run that only prints its diff look at the page: a large page is
+// mapped rather than copied, and such a page is never saved; every other
+// command reads the page to edit it.
+TEST_F(OpenedPageTest, OnlyAnEditingCommandCanSaveThePage) {
+    struct Case {
+        Command command;
+        bool diff;
+        bool saves;
+    };
+    std::string large = "<html><body><p id=x>text</p>";
+    large += std::string(std::size_t{5} << 20, ' ') + "</body></html>";
+    for (const Case& c : {Case{Command::Show, false, false}, Case{Command::Run, true, false},
+                          Case{Command::Run, false, true}, Case{Command::Edit, false, true}}) {
+        for (const std::string& text : {std::string("<p id=x>text</p>"), large}) {
+            Options options;
+            options.command = c.command;
+            options.diff = c.diff;
+            options.page = Write("v.html", text);
+            options.select = "p";
+            OpenedPage page;
+            ASSERT_FALSE(page.Open(options));
+            EXPECT_TRUE(page.Doc().FileText() == text);
+            ASSERT_TRUE(page.Doc().Tree().setAttribute(page.Node(), "id", "y"));
+            EXPECT_NE(page.Diff(options.page), "");
+            std::optional<Failure> failure = page.Save(options.page);
+            EXPECT_EQ(c.saves, !failure) << static_cast<int>(c.command) << " " << text.size();
+            if (failure)
+                EXPECT_NE(failure->message.find("opened only to be looked at"), std::string::npos)
+                    << failure->message;
+            std::ifstream in(options.page, std::ios::binary);
+            const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(c.saves, saved != text) << static_cast<int>(c.command) << " " << text.size();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "host/design/CDesignDocument.h"
 #include "host/design/CQXParseUtils.h"
+#include "host/design/DesignModel.h"
 #include "host/design/ElementMapping.h"
 #include "host/tree/CQXHtmlTreeExpert.h"
 #include "host/tree/IQXHtmlItem.h"
@@ -472,6 +473,38 @@ TEST(DesignDocument, StyleSheetsFromStyleElementsAndLinkedFiles) {
                                                                        {".note:hover", "color: red"}};
     EXPECT_EQ(seen, expected);
     std::filesystem::remove_all(folder);
+}
+
+// The class list follows edits of the page's sheets: a STYLE inserted before another gives its entries
+// first and the later sheet's rule still wins; a removed STYLE and one inside removed markup give none.
+TEST(DesignDocument, StyleClassesFollowInsertedAndRemovedStyleElements) {
+    Page page("<html><head><style id=old>.b { color: blue } .a { color: red }</style></head>"
+              "<body><div id=gone><style>.g { color: gray }</style></div><p>x</p></body></html>");
+    tp::design::DesignModel& model = page.doc->Model();
+    const auto describe = [&] {
+        std::string text;
+        for (const tp::design::StyleClass& entry : model.styleClasses())
+            text += "[" + entry.name + "] " + entry.cssText + "; ";
+        return text;
+    };
+    const auto byId = [&](std::string_view id) {
+        for (NodeId at : model.descendants(page.tree->root()))
+            if (page.tree->attributeValue(at, "id") == id)
+                return at;
+        return tp::design::kNoNode;
+    };
+    EXPECT_EQ(describe(), "[b] color: blue; [a] color: red; [g] color: gray; ");
+    ASSERT_NE(model.insertAdjacentHTML(byId("old"), tp::tree::InsertWhere::BeforeBegin,
+                                       "<style id=new>.c { color: green } .B { color: black }</style>"),
+              tp::design::kNoNode);
+    EXPECT_EQ(describe(), "[c] color: green; [B] color: blue; [a] color: red; [g] color: gray; ");
+    ASSERT_TRUE(model.setOuterHTML(byId("gone"), ""));
+    ASSERT_TRUE(model.setOuterHTML(byId("old"), ""));
+    EXPECT_EQ(describe(), "[c] color: green; [B] color: black; ");
+    ASSERT_NE(model.insertAdjacentHTML(page.tree->findAll("p").front(), tp::tree::InsertWhere::AfterBegin,
+                                       "<style>.a { color: white }</style>"),
+              tp::design::kNoNode);
+    EXPECT_EQ(describe(), "[c] color: green; [B] color: black; [a] color: white; ");
 }
 
 TEST(DesignDocument, PageWithoutBodyHasAnImpliedOne) {

@@ -45,6 +45,11 @@ TEST(PageEncodingTest, TheEncodingIsWhatThePageDeclares) {
         ASSERT_TRUE(page.result) << c.page << ": " << page.result.Reason();
         EXPECT_EQ(c.name, page.encoding.Name()) << c.page;
         EXPECT_EQ(c.kind, page.encoding.GetKind()) << c.page;
+        // A page whose text is its bytes is told apart without decoding it.
+        std::optional<PageEncoding> unchanged = PageEncoding::Unchanged(c.page);
+        EXPECT_EQ(c.kind == Kind::Utf8, unchanged.has_value()) << c.page;
+        if (unchanged)
+            EXPECT_EQ(c.name, unchanged->Name()) << c.page;
         EncodedPage again = page.encoding.Encode(page.text);
         ASSERT_TRUE(again.result);
         EXPECT_EQ(c.page, again.bytes) << "an unedited page saves byte for byte";

@@ -23,6 +23,7 @@ using tp::doc::FileResult;
 using tp::doc::FileStamp;
 using tp::doc::PageFile;
 using tp::doc::PageText;
+using tp::doc::PageView;
 
 class PageFileTest : public ::testing::Test {
 protected:
@@ -111,7 +112,50 @@ TEST_F(PageFileTest, ReadFailuresSayWhy) {
         EXPECT_NE(std::string::npos, read.result.Reason().find(row.reason)) << read.result.Reason();
         EXPECT_NE(std::string::npos, read.result.Reason().find(row.name)) << "names the file";
         EXPECT_EQ("", read.text);
+
+        PageView view = PageFile::View(m_dir / row.name, 1000);
+        EXPECT_EQ(read.result.Reason(), view.result.Reason()) << "a view fails as a read does";
+        EXPECT_EQ("", view.bytes.view());
     }
+}
+
+// A page only looked at: a large one is mapped (no copy of its own), a small one read; every byte arrives.
+TEST_F(PageFileTest, AViewMapsALargePageAndReadsASmallOne) {
+    const std::string small("<p>\0\xFF\r\n</p>", 11);
+    PageView smallView = PageFile::View(Write("small.html", small));
+    ASSERT_TRUE(smallView.result) << smallView.result.Reason();
+    EXPECT_EQ(small, smallView.bytes.view());
+    EXPECT_FALSE(smallView.bytes.isKept());
+
+    std::string large(std::size_t{5} << 20, 'x');
+    large.back() = '\0';
+    large[12345] = '<';
+    PageView largeView = PageFile::View(Write("large.html", large));
+    ASSERT_TRUE(largeView.result) << largeView.result.Reason();
+    EXPECT_TRUE(largeView.bytes.view() == large);
+    EXPECT_TRUE(largeView.bytes.isKept());
+
+    // The mapping outlives its file's name and any move of the text.
+    fs::remove(m_dir / "large.html");
+    tp::tree::SourceText moved = std::move(largeView.bytes);
+    EXPECT_TRUE(moved.view() == large);
+}
+
+// Reading mapped bytes that another program cut off the file cannot be
+// recovered from: the process ends with a message naming the file, not a crash.
+TEST_F(PageFileTest, AMappedPageCutShortEndsTheProcessWithAMessage) {
+    const fs::path path = Write("shrinking.html", std::string(std::size_t{8} << 20, 'x'));
+    EXPECT_EXIT(
+        {
+            PageView view = PageFile::View(path);
+            if (!view.bytes.isKept())
+                std::_Exit(7);
+            fs::resize_file(path, 100);
+            volatile char last = view.bytes.view().back();
+            (void)last;
+            std::_Exit(8);
+        },
+        ::testing::ExitedWithCode(1), "Cannot read \".*shrinking.html\": another program shortened the file");
 }
 
 TEST_F(PageFileTest, SaveReplacesThePageAndKeepsItsMode) {

@@ -296,5 +296,98 @@ TEST(PageTreeEditTest, ManyAttributesReadByNameAndPosition) {
     EXPECT_EQ(tree.attribute(p, *tree.namedAttribute(p, 0)).name, "a1");
 }
 
+// The STYLE and LINK elements the tree lists without a walk, named by their ID
+// ("?" without one), against a walk over the whole tree that finds them.
+std::string styleAndLinkIds(const PageTree& tree, bool byWalk) {
+    std::vector<NodeId> found;
+    if (byWalk) {
+        for (NodeId at = tree.root(); at != kNoNode; at = tree.nextInOrder(at)) {
+            if (tree.kind(at) == NodeKind::Element &&
+                (namesEqual(tree.tagName(at), "style") || namesEqual(tree.tagName(at), "link"))) {
+                found.push_back(at);
+            }
+        }
+    } else {
+        found = tree.styleAndLinkElements();
+    }
+    std::string ids;
+    for (const NodeId id : found) {
+        ids += ids.empty() ? "" : " ";
+        ids += tree.attributeValue(id, "id").value_or("?");
+    }
+    return ids;
+}
+
+struct StyleListCase {
+    const char* name;
+    std::function<bool(PageTree&)> edit;
+    const char* expected;
+};
+
+TEST(PageTreeEditTest, StyleAndLinkElementsInDocumentOrderAfterEdits) {
+    // Names in any case; not a longer name, a prefixed one, one in a raw-text
+    // element's content, a stray end tag or text in a comment.
+    const std::string page = "<html><head><STYLE id=a>.x{}</STYLE><Link id=b rel=stylesheet href=s.css>"
+                             "<styles id=no></styles><style:x id=no/><script>'<style id=no>'</script>"
+                             "</style><!-- <link id=no> --></head><body><div id=d><p>t</p></div>"
+                             "<style id=c></style><p id=p>u</p><p>v</p><p>w</p></body></html>";
+    const auto byId = [](const PageTree& t, std::string_view value) {
+        for (NodeId at = t.root(); at != kNoNode; at = t.nextInOrder(at)) {
+            if (t.attributeValue(at, "id") == value) {
+                return at;
+            }
+        }
+        return kNoNode;
+    };
+    const auto insert = [byId](const char* anchor, InsertWhere where, const char* markup) {
+        return [=](PageTree& t) { return t.insertMarkup(byId(t, anchor), where, markup) != kNoNode; };
+    };
+    const StyleListCase cases[] = {
+        {"unedited", [](PageTree&) { return true; }, "a b c"},
+        {"inserted before the first", insert("a", InsertWhere::BeforeBegin, "<style id=n></style>"),
+         "n a b c"},
+        {"inserted at the end of the page", insert("p", InsertWhere::AfterEnd, "<link id=n>"), "a b c n"},
+        {"inserted among many siblings", insert("p", InsertWhere::BeforeBegin, "<i>x</i><link id=n>"),
+         "a b c n"},
+        {"inserted deep, before an older one",
+         insert("d", InsertWhere::AfterBegin, "<b><style id=n></style></b>"), "a b n c"},
+        {"inserted into inserted markup",
+         [=](PageTree& t) {
+             return insert("d", InsertWhere::AfterBegin, "<em id=e><style id=m></style></em>")(t) &&
+                    insert("e", InsertWhere::AfterBegin, "<style id=n></style>")(t) &&
+                    insert("e", InsertWhere::AfterEnd, "<style id=o></style>")(t);
+         },
+         "a b n m o c"},
+        {"removed", [=](PageTree& t) { return t.removeNode(byId(t, "a")); }, "b c"},
+        {"removed with its parent", [=](PageTree& t) { return t.removeNode(t.findAll("head").front()); },
+         "c"},
+        {"content replaced",
+         [=](PageTree& t) { return t.replaceContent(t.findAll("head").front(), "<link id=n><style id=m>"); },
+         "n m c"},
+        {"renamed to and from",
+         [=](PageTree& t) { return t.renameTag(byId(t, "d"), "Style") && t.renameTag(byId(t, "a"), "div"); },
+         "b d c"},
+        {"renamed away and back",
+         [=](PageTree& t) { return t.renameTag(byId(t, "a"), "div") && t.renameTag(byId(t, "a"), "style"); },
+         "a b c"},
+        {"rolled back",
+         [=](PageTree& t) {
+             const PageTree::EditMark mark = t.markEdits();
+             const bool done = t.removeNode(byId(t, "c")) &&
+                               insert("a", InsertWhere::AfterEnd, "<style id=n>")(t) &&
+                               t.renameTag(byId(t, "d"), "link");
+             t.rollbackTo(mark);
+             return done;
+         },
+         "a b c"},
+    };
+    for (const StyleListCase& c : cases) {
+        PageTree tree{page};
+        ASSERT_TRUE(c.edit(tree)) << c.name;
+        EXPECT_EQ(styleAndLinkIds(tree, false), c.expected) << c.name;
+        EXPECT_EQ(styleAndLinkIds(tree, true), c.expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tp::tree
