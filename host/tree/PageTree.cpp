@@ -457,21 +457,19 @@ bool PageTree::canEditTag(NodeId id) const {
     return k == NodeKind::Element || k == NodeKind::JspDirective;
 }
 
-void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name,
-                             std::optional<std::string_view> tail) {
-    const std::string oldTail(text(tailOf(m_nodes[id])));
-    Node& n = writable(id);
-    if ((n.flags & (kInserted | kStartMoved)) == 0) {
-        m_movedStarts.emplace(id, n.startTag.begin);
-        n.flags |= kStartMoved;
-    }
-    std::string out;
+PageTree::ComposedTag PageTree::composeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes,
+                                                std::string_view name,
+                                                std::optional<std::string_view> tail) const {
+    const Node& n = m_nodes[id];
+    const std::string_view oldTail = text(tailOf(n));
+    ComposedTag tag;
+    std::string& out = tag.text;
     out.reserve(n.startTag.size() + 64);
     out.append(text({n.startTag.begin, nameOf(n).begin}));
     const std::size_t nameAt = out.size();
     out.append(name);
     const std::size_t nameEnd = out.size();
-    std::vector<Attribute> written;
+    std::vector<Attribute>& written = tag.attributes;
     written.reserve(attributes.size());
     bool needsBlank = false;
     for (const AttributeEdit& e : attributes) {
@@ -524,22 +522,54 @@ void PageTree::writeStartTag(NodeId id, const std::vector<AttributeEdit>& attrib
         }
         written.push_back(a);
     }
-    out.append(tail ? *tail : std::string_view(oldTail));
+    out.append(tail ? *tail : oldTail);
+    tag.nameAt = nameAt;
+    tag.nameEnd = nameEnd;
+    return tag;
+}
 
+void PageTree::commitStartTag(NodeId id, const ComposedTag& tag) {
+    Node& n = writable(id);
+    if ((n.flags & (kInserted | kStartMoved)) == 0) {
+        m_movedStarts.emplace(id, n.startTag.begin);
+        n.flags |= kStartMoved;
+    }
+    const std::string& out = tag.text;
     const auto base = static_cast<std::uint32_t>(m_sourceSize + m_added.size());
     m_added.append(out);
     const auto rebase = [&](Span s) { return Span{base + s.begin, base + s.end}; };
     n.startTag = {base, static_cast<std::uint32_t>(base + out.size())};
-    n.nameSize = static_cast<std::uint32_t>(nameEnd - nameAt);
+    n.nameSize = static_cast<std::uint32_t>(tag.nameEnd - tag.nameAt);
     n.firstAttribute = static_cast<std::uint32_t>(m_attributes.size());
-    n.attributeCount = static_cast<std::uint32_t>(written.size());
-    for (Attribute& a : written) {
+    n.attributeCount = static_cast<std::uint32_t>(tag.attributes.size());
+    for (Attribute a : tag.attributes) {
         a.wholeBegin += base;
         a.name = rebase(a.name);
         a.value = rebase(a.value);
         m_attributes.push_back(a);
     }
     markEdited(id);
+}
+
+bool PageTree::parsesAsComposed(NodeId id, const ComposedTag& tag) const {
+    const PageTree probe(tag.text, m_markup);
+    const NodeId t = probe.firstChild(probe.root());
+    if (t == kNoNode || probe.kind(t) != m_nodes[id].kind || probe.node(t).startTag.begin != 0 ||
+        probe.node(t).startTag.end != tag.text.size() ||
+        probe.tagName(t) != std::string_view(tag.text).substr(tag.nameAt, tag.nameEnd - tag.nameAt) ||
+        probe.attributeCount(t) != tag.attributes.size()) {
+        return false;
+    }
+    const auto in = [&](Span s) { return std::string_view(tag.text).substr(s.begin, s.size()); };
+    for (std::uint32_t i = 0; i < probe.attributeCount(t); ++i) {
+        const AttributeView read = probe.attribute(t, i);
+        const Attribute& written = tag.attributes[i];
+        if (read.name != in(written.name) || read.value != in(written.value) ||
+            read.hasValue != ((written.flags & Attribute::HasValue) != 0) || read.quote != written.quote) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<PageTree::AttributeEdit> PageTree::currentAttributes(NodeId id) const {
@@ -675,18 +705,32 @@ bool PageTree::removeAttribute(NodeId id, std::string_view name) {
     // The next attribute written right after this one (`a="1"b`) would join
     // whatever came before: it keeps this one's leading blanks instead.
     const Node& n = m_nodes[id];
+    const Attribute& removed = m_attributes[n.firstAttribute + *index];
+    const std::string_view removedLead = text({removed.wholeBegin, removed.name.begin});
     if (*index + 1 < n.attributeCount) {
-        const Attribute& removed = m_attributes[n.firstAttribute + *index];
         const std::string_view next = text(m_attributes[n.firstAttribute + *index + 1].whole());
         if (!next.empty() && !isSpace(next.front())) {
-            list[*index + 1].lead = std::string(text({removed.wholeBegin, removed.name.begin}));
+            list[*index + 1].lead = std::string(removedLead);
         }
     }
     list.erase(list.begin() + *index);
     if (!readsBack(list)) {
         return false;
     }
-    writeStartTag(id, list, text(nameOf(m_nodes[id])));
+    ComposedTag tag = composeStartTag(id, list, text(nameOf(m_nodes[id])));
+    // Removing the last attribute brings the tag's end against what is before,
+    // which may join them (`<%@< id%>` would become `<%@<%>`, another tag): the
+    // tag is then read back, and where it reads otherwise the removed
+    // attribute's blanks stay to keep the two apart.
+    const std::string_view tail = text(tailOf(n));
+    if (*index + 1 == n.attributeCount && !tail.empty() && !isSpace(tail.front()) &&
+        !parsesAsComposed(id, tag)) {
+        tag = composeStartTag(id, list, text(nameOf(n)), std::string(removedLead) + std::string(tail));
+        if (!parsesAsComposed(id, tag)) {
+            return false;
+        }
+    }
+    commitStartTag(id, tag);
     return true;
 }
 

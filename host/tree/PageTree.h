@@ -147,7 +147,7 @@ public:
     // --- saving ------------------------------------------------------------
     [[nodiscard]] bool isEdited() const { return m_edited; }
     [[nodiscard]] std::string save() const;
-    void saveTo(std::string& out) const;                                     // appends
+    void saveTo(std::string& out) const;                                          // appends
     [[nodiscard]] std::string_view sourceText() const { return m_source.view(); } // as parsed
     [[nodiscard]] Markup markup() const { return m_markup; }
     // Bytes the tree uses: page text, added text, nodes, attributes, line table,
@@ -199,8 +199,25 @@ private:
     [[nodiscard]] bool canEditTag(NodeId id) const;
     [[nodiscard]] std::vector<AttributeEdit> currentAttributes(NodeId id) const;
     // tail: what ends the start tag instead of the current one ("/>" or ">" and the blanks before).
+    // A start tag as it would be written: its text, where its name lies in it
+    // and its attributes with spans relative to the text.
+    struct ComposedTag {
+        std::string text;
+        std::size_t nameAt = 0;
+        std::size_t nameEnd = 0;
+        std::vector<Attribute> attributes;
+    };
+    [[nodiscard]] ComposedTag composeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes,
+                                              std::string_view name,
+                                              std::optional<std::string_view> tail = std::nullopt) const;
+    void commitStartTag(NodeId id, const ComposedTag& tag);
     void writeStartTag(NodeId id, const std::vector<AttributeEdit>& attributes, std::string_view name,
-                       std::optional<std::string_view> tail = std::nullopt);
+                       std::optional<std::string_view> tail = std::nullopt) {
+        commitStartTag(id, composeStartTag(id, attributes, name, tail));
+    }
+    // Whether the composed tag, parsed afresh, gives the node's kind and name and
+    // exactly the composed attributes (no name or value joined what follows it).
+    [[nodiscard]] bool parsesAsComposed(NodeId id, const ComposedTag& tag) const;
     bool setAttributeImpl(NodeId id, std::string_view name, std::optional<std::string_view> value);
     // Whether a start tag written with these attributes parses back to them.
     [[nodiscard]] bool readsBack(const std::vector<AttributeEdit>& attributes) const;

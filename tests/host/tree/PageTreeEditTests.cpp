@@ -125,6 +125,10 @@ const EditCase kEditCases[] = {
      "<ul><li>0<li>a<li>z</ul>"},
     {"RemoveNode", "<p>a<b>b</b>c</p>", [](PageTree& t) { return t.removeNode(first(t, "b")); }, "<p>ac</p>",
      false},
+    // Removing the last attribute brings the tag's end next to the one before:
+    // blanks stay only where they must keep the two apart (found by the edit fuzzer).
+    {"RemoveLastAttribute", "<p a b>x</p>", remove("p", "b"), "<p a>x</p>"},
+    {"RemoveLastKeepsTheDirectiveEndApart", "<%@< id%>", remove("%@", "id"), "<%@< %>"},
     {"EditInsertedNode", "<div></div>",
      [](PageTree& t) {
          const NodeId i = t.insertMarkup(first(t, "div"), InsertWhere::BeforeEnd, "<img src=a>");
