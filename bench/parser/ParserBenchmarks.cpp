@@ -138,7 +138,20 @@ template <typename Parse> void RunOver(benchmark::State& state, Parse parse) {
     state.SetLabel(CorpusName(static_cast<int>(state.range(0))));
 }
 
+// The tree parses the page's bytes where they are, as the other parsers do and
+// as the program does (a page read is moved into its tree, a large page only
+// looked at is mapped): the corpus keeps them alive.
 void BM_PageTree(benchmark::State& state) {
+    RunOver(state, [](const std::string& page) {
+        tp::tree::PageTree tree{
+            tp::tree::SourceText(page, std::shared_ptr<const void>(&page, [](const void*) {}))};
+        benchmark::DoNotOptimize(tree.nodeCount());
+    });
+}
+
+// The same with a tree that owns a copy of the page, made inside the clock: the
+// figure this benchmark gave before trees could parse bytes they do not own.
+void BM_PageTreeOfACopy(benchmark::State& state) {
     RunOver(state, [](const std::string& page) {
         tp::tree::PageTree tree{page};
         benchmark::DoNotOptimize(tree.nodeCount());
@@ -270,6 +283,7 @@ void BM_TreeMemory(benchmark::State& state) {
 
 #define TP_OVER_CORPORA(bm) BENCHMARK(bm)->DenseRange(0, kCorpusCount - 1)->Unit(benchmark::kMillisecond)
 TP_OVER_CORPORA(BM_PageTree);
+BENCHMARK(BM_PageTreeOfACopy)->Arg(kPages)->Arg(kOneLargePage)->Unit(benchmark::kMillisecond);
 TP_OVER_CORPORA(BM_Gumbo);
 TP_OVER_CORPORA(BM_MyHtml);
 TP_OVER_CORPORA(BM_LibXml2);
