@@ -17,6 +17,7 @@
 #include <iostream>
 #include <libxml/HTMLparser.h>
 #include <map>
+#include <memory>
 #include <myhtml/api.h>
 #include <sstream>
 #include <string>

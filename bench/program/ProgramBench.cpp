@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
@@ -234,7 +235,9 @@ void BM_Parse(benchmark::State& state) {
     OverPage(state, [](const PageOnDisk& page) {
         const double start = ThreadSeconds();
         {
-            tp::tree::PageTree tree{page.text, tp::tree::Markup::Html};
+            // The bytes where they are, as the parser benchmark measures the parse.
+            const std::shared_ptr<const void> keeper(&page.text, [](const void*) {});
+            tp::tree::PageTree tree{tp::tree::SourceText(page.text, keeper), tp::tree::Markup::Html};
             benchmark::DoNotOptimize(tree.nodeCount());
         }
         return ThreadSeconds() - start;
