@@ -69,7 +69,8 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
         tp::doc::PageView view = tp::doc::PageFile::View(options.page);
         if (!view.result)
             return Failure{kExitFileError, "tagprops: " + view.result.Reason()};
-        if (std::optional<tp::doc::PageEncoding> same = tp::doc::PageEncoding::Unchanged(view.bytes.view(), markup)) {
+        if (std::optional<tp::doc::PageEncoding> same =
+                tp::doc::PageEncoding::Unchanged(view.bytes.view(), markup)) {
             m_encoding = std::move(*same);
             text = std::move(view.bytes);
         } else {
@@ -85,8 +86,8 @@ std::optional<Failure> OpenedPage::Read(const Options& options) {
     if (!text) {
         tp::doc::DecodedPage decoded = tp::doc::PageEncoding::Decode(std::move(bytes), markup);
         if (!decoded.result)
-            return Failure{kExitFileError,
-                           "tagprops: Cannot open \"" + options.page + "\": " + decoded.result.Reason() + "."};
+            return Failure{kExitFileError, "tagprops: Cannot open \"" + options.page +
+                                               "\": " + decoded.result.Reason() + "."};
         m_encoding = decoded.encoding;
         text = std::move(decoded.text);
     }
@@ -130,8 +131,9 @@ std::optional<Failure> OpenedPage::Save(const std::string& path, bool overwrite)
     m_changedOnDisk = false;
     m_saveNotes.clear();
     if (m_viewOnly)
-        return Failure{kExitFileError, "tagprops: Cannot save \"" + path +
-                                           "\": the page was opened only to be looked at. The page was not changed."};
+        return Failure{kExitFileError,
+                       "tagprops: Cannot save \"" + path +
+                           "\": the page was opened only to be looked at. The page was not changed."};
     std::string text = CurrentText();
     tp::doc::EncodedPage encoded = m_encoding.Encode(text);
     if (!encoded.result)

@@ -60,11 +60,13 @@ int TakeRange(const std::filesystem::path& path) {
         if (!g_ranges[slot].taken.compare_exchange_strong(expected, true))
             continue;
         GuardedRange& range = g_ranges[slot];
-        const int length = std::snprintf(range.message, sizeof range.message,
-                                         "%s: Cannot read \"%s\": another program shortened the file while it "
-                                         "was being read; nothing was saved.\n",
-                                         program_invocation_short_name, path.c_str());
-        range.messageSize = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof range.message - 1);
+        const int length =
+            std::snprintf(range.message, sizeof range.message,
+                          "%s: Cannot read \"%s\": another program shortened the file while it "
+                          "was being read; nothing was saved.\n",
+                          program_invocation_short_name, path.c_str());
+        range.messageSize =
+            length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof range.message - 1);
         return slot;
     }
     return -1;
@@ -72,7 +74,8 @@ int TakeRange(const std::filesystem::path& path) {
 
 } // namespace
 
-std::shared_ptr<const MappedFile> MappedFile::Map(int fd, std::size_t size, const std::filesystem::path& path) {
+std::shared_ptr<const MappedFile> MappedFile::Map(int fd, std::size_t size,
+                                                  const std::filesystem::path& path) {
     if (size == 0) {
         errno = EINVAL;
         return nullptr;

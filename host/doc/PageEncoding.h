@@ -37,7 +37,8 @@ public:
     // The page's encoding when its text is its bytes unchanged (UTF-8, with
     // or without a byte-order mark, declared or not), so that they need no
     // decoding; nullopt for every other encoding.
-    static std::optional<PageEncoding> Unchanged(std::string_view bytes, tree::Markup markup = tree::Markup::Jsp);
+    static std::optional<PageEncoding> Unchanged(std::string_view bytes,
+                                                 tree::Markup markup = tree::Markup::Jsp);
 
     // The bytes to save for the page's text. The text's own declaration is
     // read again, so a page whose declared encoding was changed is saved in the

@@ -268,8 +268,9 @@ FileResult OpenForReading(const std::filesystem::path& path, std::size_t maxByte
         return FileResult::Failure("Cannot open " + Quoted(path) + ": it is not a regular file.");
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > maxBytes)
-        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (" + std::to_string(size) +
-                                   " bytes; at most " + std::to_string(maxBytes) + " bytes can be edited).");
+        return FileResult::Failure("Cannot open " + Quoted(path) + ": it is too large (" +
+                                   std::to_string(size) + " bytes; at most " + std::to_string(maxBytes) +
+                                   " bytes can be edited).");
     return FileResult::Success();
 }
 

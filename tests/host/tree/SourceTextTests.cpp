@@ -19,7 +19,8 @@ namespace {
 SourceText AgainstAGuardPage(const std::string& text) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t readable = (text.size() / page + 1) * page;
-    void* memory = ::mmap(nullptr, readable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        ::mmap(nullptr, readable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
     char* base = static_cast<char*>(memory);
@@ -27,24 +28,69 @@ SourceText AgainstAGuardPage(const std::string& text) {
     char* begin = base + readable - text.size();
     std::memcpy(begin, text.data(), text.size());
     ::mprotect(base, readable, PROT_READ); // and a write to the bytes would fault too
-    std::shared_ptr<const void> keeper(memory, [size = readable + page](const void* p) {
-        ::munmap(const_cast<void*>(p), size);
-    });
+    std::shared_ptr<const void> keeper(
+        memory, [size = readable + page](const void* p) { ::munmap(const_cast<void*>(p), size); });
     return SourceText(std::string_view(begin, text.size()), std::move(keeper));
 }
 
 TEST(SourceTextTest, ATreeOverKeptBytesReadsNothingBeyondThePage) {
     const std::string longValue(37, 'v');
     const char* endings[] = {
-        "", "<", "<p", "<p ", "<p a", "<p a=", "<p a=\"x", "<p a='x", "<p a=x", "<p a=\"" "0123456789abcdef",
-        "</", "</p", "</p ", "<!", "<!-", "<!--", "<!-- x -", "<!-- x --", "<!DOCTYPE", "<?", "<?xml",
-        "<![CDATA[", "<%", "<%=", "<%!", "<%@", "<%--", "<%-- x --%", "<% x %", "<%= x", "&", "&am", "&amp",
-        "&#", "&#x4", "text", "\r", "\r\n", "<script>x</scr", "<script>x<", "<textarea>abc", "<style>p{",
-        "<title>t</title", "<abcdefghijklmnopq", "<TABLEROW", "<c:out value=\"${x}\"", "<jsp:include page=",
-        "<p a=\"<%= x %>", "<p <%= x %>", "<input checked",
+        "",
+        "<",
+        "<p",
+        "<p ",
+        "<p a",
+        "<p a=",
+        "<p a=\"x",
+        "<p a='x",
+        "<p a=x",
+        "<p a=\""
+        "0123456789abcdef",
+        "</",
+        "</p",
+        "</p ",
+        "<!",
+        "<!-",
+        "<!--",
+        "<!-- x -",
+        "<!-- x --",
+        "<!DOCTYPE",
+        "<?",
+        "<?xml",
+        "<![CDATA[",
+        "<%",
+        "<%=",
+        "<%!",
+        "<%@",
+        "<%--",
+        "<%-- x --%",
+        "<% x %",
+        "<%= x",
+        "&",
+        "&am",
+        "&amp",
+        "&#",
+        "&#x4",
+        "text",
+        "\r",
+        "\r\n",
+        "<script>x</scr",
+        "<script>x<",
+        "<textarea>abc",
+        "<style>p{",
+        "<title>t</title",
+        "<abcdefghijklmnopq",
+        "<TABLEROW",
+        "<c:out value=\"${x}\"",
+        "<jsp:include page=",
+        "<p a=\"<%= x %>",
+        "<p <%= x %>",
+        "<input checked",
     };
     for (const char* ending : endings) {
-        for (const std::string& lead : {std::string(), std::string("<html><body><p class=") + longValue + ">"}) {
+        for (const std::string& lead :
+             {std::string(), std::string("<html><body><p class=") + longValue + ">"}) {
             const std::string text = lead + ending;
             for (Markup markup : {Markup::Html, Markup::Jsp}) {
                 const PageTree kept(AgainstAGuardPage(text), markup);
