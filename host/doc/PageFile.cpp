@@ -36,6 +36,10 @@ public:
 
     int Get() const { return m_fd; }
     bool Valid() const { return m_fd >= 0; }
+    void Reset(int fd) {
+        Close();
+        m_fd = fd;
+    }
     // Closing can report a deferred write error, so the save asks for it.
     int Close() {
         if (m_fd < 0)
@@ -254,6 +258,8 @@ namespace {
 // Opens a page file for reading; a failure carries the sentence for the user.
 FileResult OpenForReading(const std::filesystem::path& path, std::size_t maxBytes, FileDescriptor& fd,
                           struct stat& info) {
+    // Non-blocking, so that a FIFO given as the page cannot hang the program.
+    fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) {
         int error = errno;
         if (error == ENOENT)
@@ -320,8 +326,7 @@ constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 
 PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
     PageText page;
-    // Non-blocking, so that a FIFO given as the page cannot hang the program.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(-1);
     struct stat info {};
     page.result = OpenForReading(path, maxBytes, fd, info);
     if (!page.result)
@@ -337,7 +342,7 @@ PageText PageFile::Read(const std::filesystem::path& path, std::size_t maxBytes)
 
 PageView PageFile::View(const std::filesystem::path& path, std::size_t maxBytes) {
     PageView page;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(-1);
     struct stat info {};
     page.result = OpenForReading(path, maxBytes, fd, info);
     if (!page.result)
