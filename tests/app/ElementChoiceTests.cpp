@@ -113,15 +113,21 @@ TEST(TreeOutlineTest, SpansCoverContentAndEndTags) {
     }
 }
 
+// The tag names from the outermost ancestor down to the element: "div/p/i".
+std::string PathOf(const PageOutline& outline, std::size_t index) {
+    std::string path(outline[index].tagName);
+    for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
+        path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
+    return path;
+}
+
 // The walk that selection uses keeps only the element and its open ancestors,
 // and stops when asked to.
 TEST(TreeOutlineTest, VisitSeesEachElementWithItsAncestorsOnly) {
     tp::tree::PageTree tree{std::string("<div><p>a<p>b<i>c</i></div><br>")};
     std::vector<std::string> seen;
     VisitOutline(tree, nullptr, nullptr, [&](const PageOutline& outline, std::size_t index) {
-        std::string path(outline[index].tagName);
-        for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
-            path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
+        const std::string path = PathOf(outline, index);
         EXPECT_EQ(index + 1, outline.Size()) << path;
         seen.push_back(path);
         return true;
@@ -139,9 +145,7 @@ TEST(TreeOutlineTest, VisitWithTagNamesPassesOverOtherElements) {
     const std::vector<std::string> tagNames = {"p", "DIV"};
     std::vector<std::string> seen;
     VisitOutline(tree, nullptr, &tagNames, [&](const PageOutline& outline, std::size_t index) {
-        std::string path(outline[index].tagName);
-        for (int up = outline[index].parent; up >= 0; up = outline[static_cast<std::size_t>(up)].parent)
-            path = std::string(outline[static_cast<std::size_t>(up)].tagName) + "/" + path;
+        const std::string path = PathOf(outline, index);
         EXPECT_EQ(index + 1, outline.Size()) << path;
         seen.push_back(path);
         return true;
